@@ -1,0 +1,63 @@
+#include "support/TestEnvironment.h"
+
+#include "Core/AppFolder.h"
+#include "Core/Clock.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QTimer>
+
+namespace {
+constexpr std::array userFolders{"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"};
+}
+
+TestEnvironment::TestEnvironment(int& argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("TESMORA_TEST_PLATFORM", "offscreen").toUtf8());
+    // The developer's own keyring and proxy are out of bounds.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    qputenv("no_proxy", "*");
+    for (const char* variable : userFolders) {
+        const QString folder = m_home.filePath(variable);
+        QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv(variable, folder.toUtf8());
+    }
+    m_application = std::make_unique<QApplication>(argc, argv);
+    reset();
+}
+
+TestEnvironment::~TestEnvironment()
+{
+    pumpEvents();
+}
+
+void TestEnvironment::reset()
+{
+    pumpEvents();
+    for (const char* variable : userFolders)
+        QDir(qEnvironmentVariable(variable) + "/Tesmora").removeRecursively();
+    AppFolder::setPath(TESMORA_APP_DIR);
+    Clock::hold(startDate());
+}
+
+void pumpEvents()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool waitUntil(const std::function<bool()>& condition)
+{
+    const QDeadlineTimer limit(std::chrono::seconds(30));
+    QTimer wakeUp;
+    wakeUp.start(5);
+    pumpEvents();
+    while (!condition()) {
+        if (limit.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        pumpEvents();
+    }
+    return true;
+}
