@@ -2,6 +2,7 @@
 
 #include "Core/AppFolder.h"
 #include "Core/Clock.h"
+#include "Info/language.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -39,6 +40,7 @@ void TestEnvironment::reset()
         QDir(qEnvironmentVariable(variable) + "/Tesmora").removeRecursively();
     AppFolder::setPath(TESMORA_APP_DIR);
     Clock::hold(startDate());
+    texts() = language();
 }
 
 void pumpEvents()
