@@ -2,6 +2,8 @@
 
 #include "Core/AppFolder.h"
 #include "Core/Clock.h"
+#include "Info/QoSettings.h"
+#include "Info/QoUiPosition.h"
 #include "Info/language.h"
 
 #include <QApplication>
@@ -40,6 +42,8 @@ void TestEnvironment::reset()
         QDir(qEnvironmentVariable(variable) + "/Tesmora").removeRecursively();
     AppFolder::setPath(TESMORA_APP_DIR);
     Clock::hold(startDate());
+    qoSettings() = {};
+    QoUiPosition::setDimension(1024, 768);
     texts() = language();
 }
 

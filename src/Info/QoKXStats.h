@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+/// The server's status. Model and version decide which cloud features are shown.
+struct QoKXStats {
+    QString serial;
+    double model = 0;
+    double version = 0;
+};
