@@ -5,6 +5,8 @@
 #include "Info/QoSettings.h"
 #include "Info/QoUiPosition.h"
 #include "Info/language.h"
+#include "Platform/Net/Http.h"
+#include "Platform/Store/Deployment.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -13,7 +15,18 @@
 
 namespace {
 constexpr std::array userFolders{"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"};
+
+Deployment onLoopback()
+{
+    // Nothing listens on the discard port.
+    const QString nobody = "http://127.0.0.1:9";
+    return {.defaultServerAddress = "127.0.0.1",
+            .doorCameraHost = "127.0.0.1",
+            .authUrl = nobody + "/authorize",
+            .endPointToken = nobody + "/api/token",
+            .webApiBase = nobody};
 }
+} // namespace
 
 TestEnvironment::TestEnvironment(int& argc, char** argv)
 {
@@ -42,6 +55,8 @@ void TestEnvironment::reset()
         QDir(qEnvironmentVariable(variable) + "/Tesmora").removeRecursively();
     AppFolder::setPath(TESMORA_APP_DIR);
     Clock::hold(startDate());
+    deployment() = onLoopback();
+    Http::forgetConnections();
     qoSettings() = {};
     QoUiPosition::setDimension(1024, 768);
     texts() = language();

@@ -1,0 +1,58 @@
+#include "Platform/Net/Pictures.h"
+
+#include "Platform/Net/Address.h"
+#include "Platform/Net/Http.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+namespace Pictures {
+
+namespace {
+
+constexpr Milliseconds cameraTimeout = 10'000ms;
+
+ResponseHandler decoding(const QString& name, PictureHandler done)
+{
+    return [name, done = std::move(done)](const Response& response) {
+        if (!response.ok()) {
+            done({}, response.errorText);
+            return;
+        }
+        const QImage picture = decode(response.body);
+        done(picture, picture.isNull() ? "Not a picture, or too large: " + name : QString());
+    };
+}
+
+} // namespace
+
+QImage decode(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (size.isEmpty() || qint64{size.width()} * size.height() > maxPixels)
+        return {};
+    return reader.read();
+}
+
+Transfer load(QObject* owner, const PictureSource& source, PictureHandler done)
+{
+    if (const auto* file = std::get_if<AppFile>(&source))
+        return file->read(owner, decoding(file->name, std::move(done)));
+    const QUrl& url = std::get<QUrl>(source);
+    return Http::get(owner, url, decoding(Address::forLog(url), std::move(done)));
+}
+
+Transfer loadFresh(QObject* owner, const QUrl& url, PictureHandler done)
+{
+    return Http::send(owner,
+                      {.url = url,
+                       .headers = {{"Cache-Control", "no-cache"}, {"Pragma", "no-cache"}},
+                       .timeout = cameraTimeout},
+                      decoding(Address::forLog(url), std::move(done)));
+}
+
+} // namespace Pictures

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+/// Where the program keeps the user's files.
+namespace UserFolders {
+
+/// `$XDG_CONFIG_HOME/Tesmora`
+QString config();
+/// `$XDG_DATA_HOME/Tesmora`
+QString data();
+
+/// Creates the folder if need be, and closes it to everyone but its owner.
+[[nodiscard]] bool makePrivate(const QString& folder);
+
+} // namespace UserFolders
