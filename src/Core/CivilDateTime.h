@@ -1,5 +1,8 @@
 #pragma once
 
+// Without it moc trips over <compare>.
+#include <QtGlobal>
+
 #include <compare>
 #include <cstdint>
 
