@@ -1,0 +1,40 @@
+#include "Link/XmlNode.h"
+
+namespace {
+
+const QString* findAttribute(const XmlNode& node, QStringView key)
+{
+    for (const auto& [name, value] : node.attributes) {
+        if (name == key)
+            return &value;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QString XmlNode::attribute(QStringView key) const
+{
+    const QString* value = findAttribute(*this, key);
+    return value ? *value : QString();
+}
+
+double XmlNode::numberAttribute(QStringView key) const
+{
+    const QString* value = findAttribute(*this, key);
+    return value ? Numbers::toNumber(*value) : Numbers::NaN;
+}
+
+const QString& Required::text(const XmlNode& node)
+{
+    m_missing |= !node.hasText();
+    return node.text;
+}
+
+const XmlNode* Required::child(const XmlNode& node, std::size_t index)
+{
+    if (index < node.children.size())
+        return &node.children[index];
+    m_missing = true;
+    return nullptr;
+}

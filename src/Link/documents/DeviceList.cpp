@@ -1,0 +1,117 @@
+#include "Info/QoSettings.h"
+#include "Link/Documents.h"
+#include "Link/documents/CloudServices.h"
+#include "Link/documents/DeviceState.h"
+#include "Link/documents/Presets.h"
+
+#include <algorithm>
+
+namespace {
+
+QoDvGeoZone readPlacement(const XmlNode& geozone, Required& required)
+{
+    QoDvGeoZone place{.idGeoZone = geozone.id()};
+    for (const XmlNode& field : geozone.children) {
+        if (field.name == u"posx")
+            place.xPos = required.number(field);
+        else if (field.name == u"posy")
+            place.yPos = required.number(field);
+        else if (field.name == u"posz")
+            place.zPos = required.number(field);
+        else if (field.name == u"geosubzone")
+            place.idGeoSubZone = field.id();
+    }
+    return place;
+}
+
+void addMemberships(QoDvConfig& config, const XmlNode& functzones)
+{
+    for (const XmlNode& function : functzones.children) {
+        if (function.name != u"function")
+            continue;
+        QoDvFuncZone membership{.nIdFuncZone = function.id()};
+        for (const XmlNode& tab : function.children)
+            membership.subZones.set(tab.id(), tab.attribute(u"id"));
+        config.dvFuncZones.push_back(std::move(membership));
+    }
+}
+
+void readStartingState(QoDvConfig& config, const XmlNode& element, Required& required)
+{
+    QoDvState state{.idDv = config.idDv};
+    for (const XmlNode& field : element.children) {
+        if (field.name == u"statetype") {
+            config.defaultStateType = state.stateType = required.number(field);
+        } else if (field.name == u"statevalue") {
+            config.defaultStateValue = state.stateValueStr = required.text(field);
+            state.stateValue = DeviceState::valueOf(field.text);
+        } else if (field.name == u"uom") {
+            state.uom = field.text;
+        }
+    }
+    *config.qoDvState = std::move(state);
+}
+
+void readField(QoDvConfig& config, const XmlNode& field, Required& required)
+{
+    if (field.name == u"dvlabel")
+        config.shortLabel = field.text;
+    else if (field.name == u"description")
+        config.description = field.text;
+    else if (field.name == u"id_icon")
+        config.idIcon = required.text(field);
+    else if (field.name == u"idkey")
+        config.idKey = required.number(field);
+    else if (field.name == u"type")
+        config.dvType = required.text(field);
+    else if (field.name == u"maxvalue")
+        config.maxValue = required.number(field);
+    else if (field.name == u"minvalue")
+        config.minValue = required.number(field);
+    else if (field.name == u"step")
+        config.step = required.number(field);
+    else if (field.name == u"locked")
+        config.isLocked = required.text(field) != u"0";
+    else if (field.name == u"geozone")
+        config.dvGeoZone = readPlacement(field, required);
+    else if (field.name == u"presets")
+        config.presets = Presets::read(field, required);
+    else if (field.name == u"functzones")
+        addMemberships(config, field);
+    else if (field.name == u"state")
+        readStartingState(config, field, required);
+    else
+        CloudServices::readFlag(config, field, required);
+}
+
+void registerCameras(const DeviceTable& devices)
+{
+    auto& cameras = qoSettings().camList;
+    cameras.clear();
+    for (const auto& [id, icons] : devices) {
+        const auto camera = std::find_if(icons.begin(), icons.end(),
+                                         [](const auto& config) { return config->dvType == u"qodPopup"; });
+        if (camera != icons.end())
+            cameras.set(id, *camera);
+    }
+}
+
+} // namespace
+
+std::optional<DeviceTable> Documents::QoDvConfigParse(const XmlNode& root)
+{
+    Required required;
+    DeviceTable devices;
+    for (const XmlNode& entry : root.children) {
+        auto config = std::make_shared<QoDvConfig>();
+        config->idDv = entry.id();
+        for (const XmlNode& field : entry.children)
+            readField(*config, field, required);
+        if (auto* icons = devices.slot(config->idDv))
+            icons->push_back(std::move(config));
+    }
+    if (required.isMissing())
+        return std::nullopt;
+    registerCameras(devices);
+    return devices;
+}
