@@ -27,6 +27,8 @@ signals:
     void closed();
     /// The connect failed or timed out, or the connection broke. `reason` is fit for a log.
     void failed(const QString& reason);
+    /// A security policy refused the connection. Plain TCP has none, so this socket never says so.
+    void forbidden();
 
 private:
     void deliver(const QByteArray& bytes);
