@@ -54,6 +54,8 @@ struct QoSettings {
     bool isIOS = false;
     QString osVersion;
     bool isPreferiti = false;
+    /// Addresses of favourites documents that failed in this run; their systems open without.
+    QStringList missingFavourites;
     bool autoConnect = false;
     /// An automatic connection has started or failed, so no other is tried.
     bool autoConnectFail = false;
