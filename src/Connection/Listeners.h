@@ -8,7 +8,7 @@
 #include <vector>
 
 /// Those who wait for one kind of answer: one listener for each owner, ending with that owner.
-template<typename... Args>
+template <typename... Args>
 class Listeners {
 public:
     using Listener = std::function<void(Args...)>;
@@ -55,8 +55,8 @@ private:
 
     auto find(const QObject* owner)
     {
-        return std::find_if(
-            m_entries.begin(), m_entries.end(), [owner](const auto& entry) { return entry->owner == owner; });
+        return std::find_if(m_entries.begin(), m_entries.end(),
+                            [owner](const auto& entry) { return entry->owner == owner; });
     }
 
     std::vector<std::shared_ptr<Entry>> m_entries;

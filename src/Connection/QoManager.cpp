@@ -29,8 +29,10 @@ void QoManager::_init()
     connect(m_link, &QoSocket::packetDecoded, this, &QoManager::onPacket);
     connect(m_link, &QoSocket::statusPosted, this,
             [this](const QString& text) { m_screen.onPacketArrivedNotify(text); });
-    connect(m_link, &QoSocket::progressed, this, [this](int percent) { m_screen.onPacketProgressNotify(percent); });
-    connect(m_link, &QoSocket::securityNotice, this, [this](const QString& text) { m_screen.showNotice(text); });
+    connect(m_link, &QoSocket::progressed, this,
+            [this](int percent) { m_screen.onPacketProgressNotify(percent); });
+    connect(m_link, &QoSocket::securityNotice, this,
+            [this](const QString& text) { m_screen.showNotice(text); });
     qoSettings().messageList.clear();
     m_link->askQoSettings();
 }
@@ -62,7 +64,9 @@ void QoManager::onLinkReport(const eventConnect& report)
     case eventConnect::CONN_LOST: onSocketError(); break;
     case eventConnect::CONN_CLOSE: onConnectionClosed(); break;
     case eventConnect::PARAM_ERR: onParamError(report.argomenti); break;
-    case eventConnect::NO_PARAM: qoSettings().LogIt("No client settings", QoSettings::errLevelCritical); break;
+    case eventConnect::NO_PARAM:
+        qoSettings().LogIt("No client settings", QoSettings::errLevelCritical);
+        break;
     }
 }
 

@@ -41,7 +41,8 @@ public:
     void askPwdRemoveEvent(const QObject* owner) { m_pinListeners.remove(owner); }
     void setPwd(const QString& pinList, const QObject* owner, std::function<void(bool accepted)> listener);
     void setPwdRemoveEvent(const QObject* owner) { m_pinWriteListeners.remove(owner); }
-    void askQoSchedule(double idDv, const QObject* owner, std::function<void(const QoScheduleConfig&)> listener);
+    void askQoSchedule(double idDv, const QObject* owner,
+                       std::function<void(const QoScheduleConfig&)> listener);
     void askQoSchedRemoveEvent(const QObject* owner) { m_scheduleListeners.remove(owner); }
     void askPreferiti(const QObject* owner, std::function<void(const PreferitiList&)> listener);
     void askPreferitiRemoveEvent(const QObject* owner) { m_favouritesListeners.remove(owner); }

@@ -157,7 +157,8 @@ void QoSocket::askQoDvConfig()
     post("Devices");
     const QString name = "qodv-config-list.s";
     // Favourites may name any device, not only those placed on this client's maps.
-    download(qoSettings().isPreferiti ? unlessDemo(name, ServerAddress::of("server/" + name)) : clientFile(name),
+    download(qoSettings().isPreferiti ? unlessDemo(name, ServerAddress::of("server/" + name))
+                                      : clientFile(name),
              eventOnPacket::DVCFGLST);
 }
 
@@ -182,7 +183,8 @@ void QoSocket::download(const Source& source, eventOnPacket::Type expected)
     if (isShut())
         return;
     const auto* url = std::get_if<QUrl>(&source);
-    const QString address = url ? Address::forLog(*url) : QString(localFolder) + '/' + std::get<QString>(source);
+    const QString address =
+        url ? Address::forLog(*url) : QString(localFolder) + '/' + std::get<QString>(source);
     qoSettings().lastRequest = address;
 
     const auto done = [this, address, expected](const Response& response) {

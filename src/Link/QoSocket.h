@@ -9,7 +9,6 @@
 
 #include <variant>
 
-
 struct Response;
 
 /// The link to the server: its message socket, kept alive and reopened after a close, and the
