@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Core/Secret.h"
+
 #include <QString>
 
 /// A saved system. The field names are the keys of the stored format.
@@ -15,8 +17,8 @@ struct QoAddress {
     /// The client number: "0" to "16", "Web" or "Mobile".
     QString userID = "1";
     /// The default PIN is a deployment setting: whoever makes a new system fills it in.
-    QString userPwd;
-    QString userSecurePwd;
+    Secret userPwd;
+    Secret userSecurePwd;
     int icon = 1;
     bool autoConnect = false;
     bool isPreferiti = false;

@@ -109,7 +109,7 @@ void HomeServer::makeCurrent(const QString& cliNum) const
     settings.kxPort = system.port1;
     settings.kxHttpPort = system.port2;
     settings.cliNum = system.userID;
-    settings.kxPin = system.userPwd;
+    settings.kxPin = system.userPwd.text();
 }
 
 std::optional<QByteArray> HomeServer::document(const QString& name) const

@@ -5,8 +5,10 @@
 #include "Info/QoSettings.h"
 #include "Info/QoUiPosition.h"
 #include "Info/language.h"
+#include "Platform/Host/Host.h"
 #include "Platform/Net/Http.h"
 #include "Platform/Store/Deployment.h"
+#include "Platform/Store/LocalStore.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -50,7 +52,9 @@ TestEnvironment::~TestEnvironment()
 
 void TestEnvironment::reset()
 {
+    host().setSocketPath({});
     pumpEvents();
+    closeLocalStore();
     for (const char* variable : userFolders)
         QDir(qEnvironmentVariable(variable) + "/Tesmora").removeRecursively();
     AppFolder::setPath(TESMORA_APP_DIR);
