@@ -122,14 +122,14 @@ DEVICES = {
     "Piano terra": {
         "Luci": [
             D(1, "Lampadario", DIMMER, 155, 200, 70),
-            D(2, "Luce colorata", RGB, 265, 92, "255;120;40"),
+            D(2, "Luce colorata", RGB, 265, 76, "255;120;40"),
             D(3, "Tavolo", CEILING, 357, 160, 1),
-            D(4, "Piantana", WALL_LAMP, 72, 250),
-            D(5, "Isola", CEILING, 605, 160, 1),
+            D(4, "Piantana", WALL_LAMP, 72, 238),
+            D(5, "Isola", CEILING, 605, 166, 1),
             D(6, "Sottopensile", SPOT, 680, 96),
             D(7, "Scrivania", DIMMER, 145, 425),
-            D(8, "Ingresso", CEILING, 398, 400),
-            D(9, "Scale", WALL_LAMP, 485, 430),
+            D(8, "Plafoniera", CEILING, 398, 400),
+            D(9, "Luce scale", WALL_LAMP, 485, 430),
             D(10, "Specchio", SPOT, 690, 400),
             D(202, "Esco di casa", SCENE, 322, 470),
         ],
@@ -140,7 +140,7 @@ DEVICES = {
             D(14, "Veneziana cucina", BLIND, 645, 96),
             D(15, "Finestra studio", SHUTTER, 140, 470),
             D(16, "Finestra bagno", SHUTTER, 655, 440),
-            D(17, "Portoncino", LOCK, 398, 465, 1),
+            D(17, "Portoncino", LOCK, 412, 460, 1),
         ],
         "Clima": [
             # The shipped schedule list belongs to this device.
@@ -159,19 +159,19 @@ DEVICES = {
             D(32, "Lavastoviglie", SOCKET, 660, 96, 1),
             D(33, "Caffè", SOCKET, 545, 96),
             D(34, "Computer", SOCKET, 145, 425, 1),
-            D(35, "Apri cancelletto", PUSH_BUTTON, 330, 465),
-            D(36, "Vacanza", SWITCH_TEXT, 430, 385, description="Vacanza"),
+            D(35, "Apri cancelletto", PUSH_BUTTON, 340, 440),
+            D(36, "Vacanza", SWITCH_TEXT, 430, 385, description="Casa vuota"),
             D(37, "Scaldasalviette", SOCKET, 670, 410),
         ],
         "Allarme": [
-            D(40, "Antifurto", ALARM_MODE, 410, 380, description="Antifurto"),
+            D(40, "Antifurto", ALARM_MODE, 410, 380, description="Modalità"),
             D(41, "Piano terra", ARMING, 320, 460),
-            D(42, "Portoncino", DOOR, 410, 470),
+            D(42, "Portoncino", DOOR, 415, 460),
             D(43, "Soggiorno", MOTION, 265, 245, 1),
             D(44, "Vetrata", WINDOW, 220, 66),
             D(45, "Finestra cucina", WINDOW, 645, 96, 1),
             D(46, "Finestra studio", WINDOW, 140, 470),
-            D(47, "Sirena interna", SIREN, 510, 250),
+            D(47, "Sirena interna", SIREN, 500, 200),
         ],
         "Fumo e acqua": [
             D(48, "Fumo cucina", SMOKE, 680, 230),
@@ -180,13 +180,13 @@ DEVICES = {
             D(51, "Acqua bagno", FLOOD, 670, 420),
         ],
         "Telecamere": [
-            D(52, "Soggiorno", camera("soggiorno", 15001), 405, 70),
+            D(52, "Soggiorno", camera("soggiorno", 15001), 375, 62),
             D(53, "Ingresso", camera("ingresso"), 470, 370),
             D(54, "Videocitofono", viewer(15002, "videocitofono"), 325, 465),
         ],
         "Audio": [
             D(55, "Casse soggiorno", SPEAKER, 265, 245),
-            D(56, "Radio", RADIO, 605, 250, 2, description="Radio"),
+            D(56, "Radio", RADIO, 605, 250, 2, description="Stazione"),
             D(57, "Casse cucina", SPEAKER, 530, 96),
             D(58, "Campanello", CHIME, 398, 420),
         ],
@@ -198,17 +198,17 @@ DEVICES = {
     },
     "Primo piano": {
         "Luci": [
-            D(70, "Camera", DIMMER, 245, 170, 35),
+            D(70, "Sospensione", DIMMER, 245, 170, 35),
             D(71, "Comodino sx", WALL_LAMP, 82, 88, 1),
             D(72, "Comodino dx", WALL_LAMP, 82, 256),
-            D(73, "Bagno", CEILING, 445, 190),
+            D(73, "Luce bagno", CEILING, 445, 190),
             D(74, "Cromoterapia", RGB, 435, 112, "0;0;0"),
-            D(75, "Cameretta", CEILING, 630, 150, 1),
+            D(75, "Nuvola", CEILING, 630, 150, 1),
             D(76, "Luce notturna", RGB, 712, 225, "90;140;255"),
-            D(77, "Terrazzo", GARDEN_LAMP, 205, 385),
-            D(78, "Disimpegno", SPOT, 385, 410),
-            D(9, "Scale", WALL_LAMP, 485, 430),
-            D(79, "Ospiti", CEILING, 655, 420),
+            D(77, "Lanterne", GARDEN_LAMP, 205, 385),
+            D(78, "Faretti", SPOT, 385, 410),
+            D(9, "Luce scale", WALL_LAMP, 485, 430),
+            D(79, "Luce ospiti", CEILING, 655, 420),
         ],
         "Aperture": [
             D(80, "Finestra camera", SHUTTER, 225, 72),
@@ -233,8 +233,8 @@ DEVICES = {
             D(95, "Fioriere", SPRINKLER, 110, 450),
         ],
         "Allarme": [
-            D(96, "Primo piano", ARMING, 330, 400),
-            D(97, "Disimpegno", MOTION, 450, 420),
+            D(96, "Primo piano", ARMING, 355, 400),
+            D(97, "Disimpegno", MOTION, 455, 400),
             D(98, "Portafinestra", DOOR, 200, 255),
             D(99, "Finestra cameretta", WINDOW, 650, 96),
             D(100, "Finestra ospiti", WINDOW, 665, 465, 1),
@@ -256,14 +256,14 @@ DEVICES = {
     },
     "Taverna": {
         "Luci": [
-            D(110, "Cinema", DIMMER, 385, 170, 20),
+            D(110, "Cinema", DIMMER, 400, 158, 20),
             D(111, "Led schermo", RGB, 470, 78, "170;60;255"),
             D(112, "Biliardo", CEILING, 640, 140, 1),
-            D(113, "Garage", CEILING, 145, 200),
-            D(114, "Banco", SPOT, 175, 100),
-            D(115, "Cantina", WALL_LAMP, 350, 420),
-            D(9, "Scale", WALL_LAMP, 478, 430),
-            D(116, "Lavanderia", CEILING, 665, 420),
+            D(113, "Luce garage", CEILING, 145, 170),
+            D(114, "Banco", SPOT, 190, 92),
+            D(115, "Applique", WALL_LAMP, 340, 420),
+            D(9, "Luce scale", WALL_LAMP, 478, 430),
+            D(116, "Pannello led", CEILING, 665, 420),
         ],
         "Aperture": [
             D(117, "Basculante", GARAGE_DOOR, 145, 474),
@@ -276,11 +276,11 @@ DEVICES = {
             D(122, "Umidità", HYGROMETER, 350, 460, 71),
             D(123, "Caldaia", BOILER, 695, 385, 1),
             D(124, "Acqua calda", THERMOMETER, 650, 450, 52),
-            D(125, "Ventilazione", SPEED, 145, 180, 1),
+            D(125, "Ventilazione", SPEED, 145, 160, 1),
         ],
         "Utenze": [
-            D(126, "Ricarica auto", SOCKET, 85, 215, 1),
-            D(127, "Potenza", reading(20003, "kW", 0, 11, 0.1), 190, 215, 2.3),
+            D(126, "Ricarica auto", SOCKET, 85, 150, 1),
+            D(127, "Potenza", reading(20003, "kW", 0, 11, 0.1), 185, 150, 2.3),
             D(128, "Lavatrice", SOCKET, 635, 450, 1),
             D(129, "Asciugatrice", SOCKET, 715, 430),
             D(130, "Frigo vini", SOCKET, 350, 420, 1),
@@ -288,11 +288,11 @@ DEVICES = {
         "Allarme": [
             D(131, "Taverna", ARMING, 478, 400, 0),
             D(132, "Basculante", DOOR, 145, 474),
-            D(133, "Garage", MOTION, 145, 180),
+            D(133, "Garage", MOTION, 145, 160),
             D(134, "Rete elettrica", STATUS_TEXT, 670, 420, 1, description="Rete 230 V"),
         ],
         "Fumo e acqua": [
-            D(135, "Fumo garage", SMOKE, 145, 180),
+            D(135, "Fumo garage", SMOKE, 145, 160),
             D(136, "Fumo caldaia", SMOKE, 690, 385),
             D(137, "Acqua lavatrice", FLOOD, 655, 450),
             D(138, "Acqua cantina", FLOOD, 350, 420),
@@ -300,7 +300,7 @@ DEVICES = {
         "Telecamere": [D(139, "Garage", camera("garage"), 200, 110)],
         "Audio": [
             D(140, "Casse taverna", SPEAKER, 510, 190),
-            D(141, "Surround", SWITCH_TEXT, 385, 160, 1, description="Surround"),
+            D(141, "Surround", SWITCH_TEXT, 385, 160, 1, description="Audio 5.1"),
         ],
         "Video": [
             D(142, "Proiettore", player("cinema"), 400, 160),
@@ -312,19 +312,19 @@ DEVICES = {
             D(150, "Vialetto", GARDEN_LAMP, 325, 430, 1),
             D(151, "Passo carraio", GARDEN_LAMP, 155, 400, 1),
             D(152, "Portico", WALL_LAMP, 280, 335),
-            D(153, "Pergola", DIMMER, 478, 215, 60),
-            D(154, "Piscina", RGB, 650, 200, "0;190;255"),
-            D(155, "Faretti ulivo", SPOT, 440, 440),
+            D(153, "Ghirlanda", DIMMER, 478, 215, 60),
+            D(154, "Fari subacquei", RGB, 650, 200, "0;190;255"),
+            D(155, "Faretti ulivo", SPOT, 405, 420),
         ],
         "Aperture": [
             D(156, "Cancello", GATE, 155, 474),
-            D(35, "Apri cancelletto", PUSH_BUTTON, 290, 474),
+            D(35, "Apri cancelletto", PUSH_BUTTON, 345, 460),
             D(157, "Tenda pergola", AWNING, 478, 215),
             D(158, "Copertura", GATE, 650, 200),
         ],
         "Clima": [
-            D(159, "Esterna", THERMOMETER, 350, 370, 14.8),
-            D(160, "Umidità", HYGROMETER, 450, 370, 58),
+            D(159, "Esterna", THERMOMETER, 360, 385, 14.8),
+            D(160, "Umidità", HYGROMETER, 470, 345, 58),
             D(161, "Vento", reading(20003, "km/h", 0, 150), 260, 200, 12),
             D(162, "Acqua piscina", SET_POINT, 650, 200, 26),
         ],
@@ -339,15 +339,15 @@ DEVICES = {
             D(168, "Perimetro", ARMING, 280, 350, 1),
             D(169, "Cancello", DOOR, 155, 474),
             D(170, "Pergola", MOTION, 478, 215),
-            D(171, "Sirena esterna", SIREN, 170, 250),
+            D(171, "Sirena esterna", SIREN, 135, 210),
         ],
         "Fumo e acqua": [
             D(172, "Pozzetto", FLOOD, 155, 360),
-            D(173, "Vano pompa", FLOOD, 650, 335),
+            D(173, "Vano pompa", FLOOD, 560, 335),
         ],
         "Telecamere": [
             D(174, "Cancello", camera("cancello"), 155, 474),
-            D(54, "Videocitofono", viewer(15002, "videocitofono"), 290, 474),
+            D(54, "Videocitofono", viewer(15002, "videocitofono"), 345, 460),
             D(175, "Piscina", camera("piscina", 15001), 560, 335),
         ],
         "Audio": [D(176, "Casse pergola", SPEAKER, 478, 215)],
@@ -355,7 +355,7 @@ DEVICES = {
     },
 }
 
-# page: counters. A description is the heading above its counter, and the gaps put one atop each column.
+# page: counters, in showing order. A description is a heading above its counter.
 COUNTERS = {
     "Energia elettrica": [
         D(180, "Consumo casa", gauge("kW", 6, 0.01), value=3.85, description="Adesso"),

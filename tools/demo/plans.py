@@ -72,14 +72,14 @@ def paint_walls(c, zone):
             c.rectangle(0, 0, WIDTH, HEIGHT)
             with saved(c):
                 along(c, opening)
-                c.rectangle(0, -OUTER, opening.length, 2 * OUTER)
+                c.rectangle(0, -12, opening.length, 24)
             c.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
             c.clip()
         if zone.outdoors:
             paint_hedge(c)
             return
         for room in zone.rooms:
-            box(c, *rectangle(*room.box), 0, None, (0x000000, 0.12), 14)
+            box(c, *rectangle(*room.box), 0, None, (0x000000, 0.12), 12)
         for room in zone.rooms:
             box(c, *rectangle(*room.box), 0, None, INNER_WALL, INNER)
         box(c, *rectangle(*OUTLINE), 0, None, OUTER_WALL, OUTER)
