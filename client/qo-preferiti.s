@@ -106,7 +106,7 @@
       <device_lv2>
         <id>70</id>
         <idkey>70</idkey>
-        <label>Camera</label>
+        <label>Sospensione</label>
         <description />
         <id_icon>ico1010</id_icon>
         <type>qodAnalogSlider</type>
@@ -150,7 +150,7 @@
       <device_lv2>
         <id>75</id>
         <idkey>75</idkey>
-        <label>Cameretta</label>
+        <label>Nuvola</label>
         <description />
         <id_icon>ico1000</id_icon>
         <type>qodDigital</type>
@@ -191,7 +191,7 @@
       <device_lv2>
         <id>153</id>
         <idkey>153</idkey>
-        <label>Pergola</label>
+        <label>Ghirlanda</label>
         <description />
         <id_icon>ico1010</id_icon>
         <type>qodAnalogSlider</type>
@@ -223,7 +223,7 @@
       <device_lv2>
         <id>154</id>
         <idkey>154</idkey>
-        <label>Piscina</label>
+        <label>Fari subacquei</label>
         <description />
         <id_icon>ico1020</id_icon>
         <type>qodAnalogRGB</type>
@@ -560,7 +560,7 @@
       <id>40</id>
       <idkey>40</idkey>
       <label>Antifurto</label>
-      <description>Antifurto</description>
+      <description>Modalità</description>
       <id_icon>ico30000</id_icon>
       <type>qodText</type>
       <min>0</min>
@@ -750,7 +750,7 @@
       <id>56</id>
       <idkey>56</idkey>
       <label>Radio</label>
-      <description>Radio</description>
+      <description>Stazione</description>
       <id_icon>ico30000</id_icon>
       <type>qodText</type>
       <min>0</min>
@@ -822,7 +822,7 @@
       <id>141</id>
       <idkey>141</idkey>
       <label>Surround</label>
-      <description>Surround</description>
+      <description>Audio 5.1</description>
       <id_icon>ico30001</id_icon>
       <type>qodText</type>
       <min>0</min>
@@ -859,7 +859,7 @@
       <id>36</id>
       <idkey>36</idkey>
       <label>Vacanza</label>
-      <description>Vacanza</description>
+      <description>Casa vuota</description>
       <id_icon>ico30001</id_icon>
       <type>qodText</type>
       <min>0</min>

@@ -45,7 +45,7 @@
     <locked>0</locked>
     <geozone id="1">
       <posx>245</posx>
-      <posy>72</posy>
+      <posy>56</posy>
       <posz>1</posz>
     </geozone>
     <functzones>
@@ -97,7 +97,7 @@
     <locked>0</locked>
     <geozone id="1">
       <posx>52</posx>
-      <posy>230</posy>
+      <posy>218</posy>
       <posz>3</posz>
     </geozone>
     <functzones>
@@ -123,7 +123,7 @@
     <locked>0</locked>
     <geozone id="1">
       <posx>585</posx>
-      <posy>140</posy>
+      <posy>146</posy>
       <posz>4</posz>
     </geozone>
     <functzones>
@@ -197,7 +197,7 @@
     </presets>
   </device>
   <device id="8">
-    <dvlabel>Ingresso</dvlabel>
+    <dvlabel>Plafoniera</dvlabel>
     <description>Ingresso</description>
     <id_icon>ico1000</id_icon>
     <idkey>7</idkey>
@@ -223,7 +223,7 @@
     </state>
   </device>
   <device id="9">
-    <dvlabel>Scale</dvlabel>
+    <dvlabel>Luce scale</dvlabel>
     <description>Ingresso</description>
     <id_icon>ico1001</id_icon>
     <idkey>8</idkey>
@@ -497,8 +497,8 @@
     <step>1</step>
     <locked>0</locked>
     <geozone id="1">
-      <posx>378</posx>
-      <posy>445</posy>
+      <posx>392</posx>
+      <posy>440</posy>
       <posz>17</posz>
     </geozone>
     <functzones>
@@ -889,8 +889,8 @@
     <step>1</step>
     <locked>0</locked>
     <geozone id="1">
-      <posx>310</posx>
-      <posy>445</posy>
+      <posx>320</posx>
+      <posy>420</posy>
       <posz>31</posz>
     </geozone>
     <functzones>
@@ -906,7 +906,7 @@
   </device>
   <device id="36">
     <dvlabel>Vacanza</dvlabel>
-    <description>Vacanza</description>
+    <description>Casa vuota</description>
     <id_icon>ico30001</id_icon>
     <idkey>32</idkey>
     <type>qodText</type>
@@ -915,8 +915,8 @@
     <step>1</step>
     <locked>0</locked>
     <geozone id="1">
-      <posx>380</posx>
-      <posy>365</posy>
+      <posx>400</posx>
+      <posy>350</posy>
       <posz>32</posz>
     </geozone>
     <functzones>
@@ -962,7 +962,7 @@
   </device>
   <device id="40">
     <dvlabel>Antifurto</dvlabel>
-    <description>Antifurto</description>
+    <description>Modalità</description>
     <id_icon>ico30000</id_icon>
     <idkey>34</idkey>
     <type>qodText</type>
@@ -1033,8 +1033,8 @@
     <step>1</step>
     <locked>1</locked>
     <geozone id="1">
-      <posx>390</posx>
-      <posy>450</posy>
+      <posx>395</posx>
+      <posy>440</posy>
       <posz>36</posz>
     </geozone>
     <functzones>
@@ -1183,8 +1183,8 @@
     <step>1</step>
     <locked>0</locked>
     <geozone id="1">
-      <posx>490</posx>
-      <posy>230</posy>
+      <posx>480</posx>
+      <posy>180</posy>
       <posz>41</posz>
     </geozone>
     <functzones>
@@ -1329,8 +1329,8 @@
     <step>1</step>
     <locked>0</locked>
     <geozone id="1">
-      <posx>385</posx>
-      <posy>50</posy>
+      <posx>355</posx>
+      <posy>42</posy>
       <posz>46</posz>
     </geozone>
     <functzones>
@@ -1424,7 +1424,7 @@
   </device>
   <device id="56">
     <dvlabel>Radio</dvlabel>
-    <description>Radio</description>
+    <description>Stazione</description>
     <id_icon>ico30000</id_icon>
     <idkey>50</idkey>
     <type>qodText</type>
@@ -1593,7 +1593,7 @@
     </state>
   </device>
   <device id="70">
-    <dvlabel>Camera</dvlabel>
+    <dvlabel>Sospensione</dvlabel>
     <description>Camera</description>
     <id_icon>ico1010</id_icon>
     <idkey>56</idkey>
@@ -1678,7 +1678,7 @@
     </state>
   </device>
   <device id="73">
-    <dvlabel>Bagno</dvlabel>
+    <dvlabel>Luce bagno</dvlabel>
     <description>Bagno</description>
     <id_icon>ico1000</id_icon>
     <idkey>59</idkey>
@@ -1730,7 +1730,7 @@
     </state>
   </device>
   <device id="75">
-    <dvlabel>Cameretta</dvlabel>
+    <dvlabel>Nuvola</dvlabel>
     <description>Cameretta</description>
     <id_icon>ico1000</id_icon>
     <idkey>61</idkey>
@@ -1782,7 +1782,7 @@
     </state>
   </device>
   <device id="77">
-    <dvlabel>Terrazzo</dvlabel>
+    <dvlabel>Lanterne</dvlabel>
     <description>Terrazzo</description>
     <id_icon>ico1003</id_icon>
     <idkey>63</idkey>
@@ -1808,7 +1808,7 @@
     </state>
   </device>
   <device id="78">
-    <dvlabel>Disimpegno</dvlabel>
+    <dvlabel>Faretti</dvlabel>
     <description>Disimpegno</description>
     <id_icon>ico1002</id_icon>
     <idkey>64</idkey>
@@ -1834,7 +1834,7 @@
     </state>
   </device>
   <device id="9">
-    <dvlabel>Scale</dvlabel>
+    <dvlabel>Luce scale</dvlabel>
     <description>Disimpegno</description>
     <id_icon>ico1001</id_icon>
     <idkey>65</idkey>
@@ -1860,7 +1860,7 @@
     </state>
   </device>
   <device id="79">
-    <dvlabel>Ospiti</dvlabel>
+    <dvlabel>Luce ospiti</dvlabel>
     <description>Ospiti</description>
     <id_icon>ico1000</id_icon>
     <idkey>66</idkey>
@@ -2354,7 +2354,7 @@
     <step>1</step>
     <locked>0</locked>
     <geozone id="2">
-      <posx>310</posx>
+      <posx>335</posx>
       <posy>380</posy>
       <posz>83</posz>
     </geozone>
@@ -2384,8 +2384,8 @@
     <step>1</step>
     <locked>1</locked>
     <geozone id="2">
-      <posx>430</posx>
-      <posy>400</posy>
+      <posx>435</posx>
+      <posy>380</posy>
       <posz>84</posz>
     </geozone>
     <functzones>
@@ -2720,8 +2720,8 @@
     <step>1</step>
     <locked>0</locked>
     <geozone id="3">
-      <posx>365</posx>
-      <posy>150</posy>
+      <posx>380</posx>
+      <posy>138</posy>
       <posz>96</posz>
     </geozone>
     <functzones>
@@ -2795,7 +2795,7 @@
     </state>
   </device>
   <device id="113">
-    <dvlabel>Garage</dvlabel>
+    <dvlabel>Luce garage</dvlabel>
     <description>Garage</description>
     <id_icon>ico1000</id_icon>
     <idkey>99</idkey>
@@ -2806,7 +2806,7 @@
     <locked>0</locked>
     <geozone id="3">
       <posx>125</posx>
-      <posy>180</posy>
+      <posy>150</posy>
       <posz>99</posz>
     </geozone>
     <functzones>
@@ -2831,8 +2831,8 @@
     <step>1</step>
     <locked>0</locked>
     <geozone id="3">
-      <posx>155</posx>
-      <posy>80</posy>
+      <posx>170</posx>
+      <posy>72</posy>
       <posz>100</posz>
     </geozone>
     <functzones>
@@ -2847,7 +2847,7 @@
     </state>
   </device>
   <device id="115">
-    <dvlabel>Cantina</dvlabel>
+    <dvlabel>Applique</dvlabel>
     <description>Cantina</description>
     <id_icon>ico1001</id_icon>
     <idkey>101</idkey>
@@ -2857,7 +2857,7 @@
     <step>1</step>
     <locked>0</locked>
     <geozone id="3">
-      <posx>330</posx>
+      <posx>320</posx>
       <posy>400</posy>
       <posz>101</posz>
     </geozone>
@@ -2873,7 +2873,7 @@
     </state>
   </device>
   <device id="9">
-    <dvlabel>Scale</dvlabel>
+    <dvlabel>Luce scale</dvlabel>
     <description>Scale</description>
     <id_icon>ico1001</id_icon>
     <idkey>102</idkey>
@@ -2899,7 +2899,7 @@
     </state>
   </device>
   <device id="116">
-    <dvlabel>Lavanderia</dvlabel>
+    <dvlabel>Pannello led</dvlabel>
     <description>Lavanderia</description>
     <id_icon>ico1000</id_icon>
     <idkey>103</idkey>
@@ -3164,7 +3164,7 @@
     <locked>0</locked>
     <geozone id="3">
       <posx>125</posx>
-      <posy>160</posy>
+      <posy>140</posy>
       <posz>112</posz>
     </geozone>
     <functzones>
@@ -3196,7 +3196,7 @@
     <locked>0</locked>
     <geozone id="3">
       <posx>65</posx>
-      <posy>195</posy>
+      <posy>130</posy>
       <posz>113</posz>
     </geozone>
     <functzones>
@@ -3221,8 +3221,8 @@
     <step>0.1</step>
     <locked>1</locked>
     <geozone id="3">
-      <posx>170</posx>
-      <posy>195</posy>
+      <posx>165</posx>
+      <posy>130</posy>
       <posz>114</posz>
     </geozone>
     <functzones>
@@ -3386,7 +3386,7 @@
     <locked>1</locked>
     <geozone id="3">
       <posx>125</posx>
-      <posy>160</posy>
+      <posy>140</posy>
       <posz>120</posz>
     </geozone>
     <functzones>
@@ -3446,7 +3446,7 @@
     <locked>1</locked>
     <geozone id="3">
       <posx>125</posx>
-      <posy>160</posy>
+      <posy>140</posy>
       <posz>122</posz>
     </geozone>
     <functzones>
@@ -3608,7 +3608,7 @@
   </device>
   <device id="141">
     <dvlabel>Surround</dvlabel>
-    <description>Surround</description>
+    <description>Audio 5.1</description>
     <id_icon>ico30001</id_icon>
     <idkey>128</idkey>
     <type>qodText</type>
@@ -3773,7 +3773,7 @@
     </state>
   </device>
   <device id="153">
-    <dvlabel>Pergola</dvlabel>
+    <dvlabel>Ghirlanda</dvlabel>
     <description>Pergola</description>
     <id_icon>ico1010</id_icon>
     <idkey>134</idkey>
@@ -3806,7 +3806,7 @@
     </presets>
   </device>
   <device id="154">
-    <dvlabel>Piscina</dvlabel>
+    <dvlabel>Fari subacquei</dvlabel>
     <description>Piscina</description>
     <id_icon>ico1020</id_icon>
     <idkey>135</idkey>
@@ -3842,8 +3842,8 @@
     <step>1</step>
     <locked>0</locked>
     <geozone id="4">
-      <posx>420</posx>
-      <posy>420</posy>
+      <posx>385</posx>
+      <posy>400</posy>
       <posz>136</posz>
     </geozone>
     <functzones>
@@ -3899,8 +3899,8 @@
     <step>1</step>
     <locked>0</locked>
     <geozone id="4">
-      <posx>270</posx>
-      <posy>454</posy>
+      <posx>325</posx>
+      <posy>440</posy>
       <posz>138</posz>
     </geozone>
     <functzones>
@@ -3987,8 +3987,8 @@
     <step>0.1</step>
     <locked>1</locked>
     <geozone id="4">
-      <posx>330</posx>
-      <posy>350</posy>
+      <posx>340</posx>
+      <posy>365</posy>
       <posz>141</posz>
     </geozone>
     <functzones>
@@ -4013,8 +4013,8 @@
     <step>1</step>
     <locked>1</locked>
     <geozone id="4">
-      <posx>430</posx>
-      <posy>350</posy>
+      <posx>450</posx>
+      <posy>325</posy>
       <posz>142</posz>
     </geozone>
     <functzones>
@@ -4317,8 +4317,8 @@
     <step>1</step>
     <locked>0</locked>
     <geozone id="4">
-      <posx>150</posx>
-      <posy>230</posy>
+      <posx>115</posx>
+      <posy>190</posy>
       <posz>153</posz>
     </geozone>
     <functzones>
@@ -4373,7 +4373,7 @@
     <step>1</step>
     <locked>1</locked>
     <geozone id="4">
-      <posx>630</posx>
+      <posx>540</posx>
       <posy>315</posy>
       <posz>155</posz>
     </geozone>
@@ -4429,8 +4429,8 @@
     <step>1</step>
     <locked>0</locked>
     <geozone id="4">
-      <posx>270</posx>
-      <posy>454</posy>
+      <posx>325</posx>
+      <posy>440</posy>
       <posz>157</posz>
     </geozone>
     <functzones>

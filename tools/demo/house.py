@@ -160,7 +160,7 @@ DEVICES = {
             D(33, "Caffè", SOCKET, 545, 96),
             D(34, "Computer", SOCKET, 145, 425, 1),
             D(35, "Apri cancelletto", PUSH_BUTTON, 340, 440),
-            D(36, "Vacanza", SWITCH_TEXT, 430, 385, description="Casa vuota"),
+            D(36, "Vacanza", SWITCH_TEXT, 450, 370, description="Casa vuota"),
             D(37, "Scaldasalviette", SOCKET, 670, 410),
         ],
         "Allarme": [
