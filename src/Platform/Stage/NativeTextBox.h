@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Platform/Stage/TextFormat.h"
+#include "Platform/Stage/WidgetHost.h"
+
+class QLineEdit;
+
+/// A one-line entry box that brings up the device's own keyboard. It draws no background.
+class NativeTextBox final : public WidgetHost {
+    Q_OBJECT
+
+public:
+    /// A masked entry cannot be copied and teaches no input method.
+    enum class Keyboard { Text, Number, MaskedNumber };
+
+    NativeTextBox(const QRectF& area, const TextFormat& format, Keyboard keyboard);
+
+    Keyboard keyboard() const { return m_keyboard; }
+    QString text() const;
+    void setText(const QString& text);
+    /// Opens the keyboard. The focus also comes back whenever the box is uncovered.
+    void takeFocus();
+
+signals:
+    /// Only for the user's own changes.
+    void edited(const QString& text);
+
+protected:
+    void onWidgetScaled(qreal scale) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLineEdit* m_edit;
+    TextFormat m_format;
+    Keyboard m_keyboard;
+};
