@@ -1,5 +1,6 @@
 #include "support/TestEnvironment.h"
 
+#include "Art/Theme.h"
 #include "Core/AppFolder.h"
 #include "Core/Clock.h"
 #include "Info/QoSettings.h"
@@ -42,6 +43,7 @@ TestEnvironment::TestEnvironment(int& argc, char** argv)
         qputenv(variable, folder.toUtf8());
     }
     m_application = std::make_unique<QApplication>(argc, argv);
+    Theme::installFonts();
     reset();
 }
 

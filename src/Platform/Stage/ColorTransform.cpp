@@ -52,7 +52,8 @@ QRgb ColorTransform::mapPremultiplied(QRgb pixel) const
 {
     const auto alpha = static_cast<float>(qAlpha(pixel));
     const auto channel = [&](const std::array<float, 4>& row) {
-        const float value = row[0] * qRed(pixel) + row[1] * qGreen(pixel) + row[2] * qBlue(pixel) + row[3] * alpha / 255;
+        const float value =
+            row[0] * qRed(pixel) + row[1] * qGreen(pixel) + row[2] * qBlue(pixel) + row[3] * alpha / 255;
         return qRound(std::clamp(value, 0.0F, alpha));
     };
     return qRgba(channel(m_rows[0]), channel(m_rows[1]), channel(m_rows[2]), qAlpha(pixel));

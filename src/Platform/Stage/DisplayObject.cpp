@@ -95,7 +95,8 @@ void DisplayObject::addChildAt(DisplayObject* child, int index)
 
     const auto first = std::ranges::lower_bound(m_children, child->m_layer, {}, &DisplayObject::m_layer);
     const auto last = std::ranges::upper_bound(m_children, child->m_layer, {}, &DisplayObject::m_layer);
-    index = std::clamp(index, static_cast<int>(first - m_children.begin()), static_cast<int>(last - m_children.begin()));
+    index = std::clamp(index, static_cast<int>(first - m_children.begin()),
+                       static_cast<int>(last - m_children.begin()));
     m_children.insert(m_children.begin() + index, child);
     if (index == oldIndex)
         return;
@@ -127,7 +128,8 @@ void DisplayObject::restack(int from)
 
 void DisplayObject::addChildInPlace(DisplayObject* child)
 {
-    const QPointF place = child->m_displayParent ? child->m_displayParent->localToGlobal(child->m_pos) : child->m_pos;
+    const QPointF place =
+        child->m_displayParent ? child->m_displayParent->localToGlobal(child->m_pos) : child->m_pos;
     child->setPos(globalToLocal(place));
     addChild(child);
 }
@@ -138,8 +140,8 @@ void DisplayObject::removeFromParent()
     if (!parent)
         return;
     detach();
-    parent->placementChanged();
     syncStage();
+    parent->placementChanged();
 }
 
 void DisplayObject::detach()

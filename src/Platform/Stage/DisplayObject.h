@@ -163,10 +163,11 @@ public:
     template <typename Owner, typename Handler>
     void onTap(Owner* owner, Handler handler)
     {
-        m_listeners.add(Pointer::Click, owner, identityOf(handler), [call = adapt(owner, handler)](PointerEvent& event) {
-            event.stopPropagation();
-            call(event);
-        });
+        m_listeners.add(Pointer::Click, owner, identityOf(handler),
+                        [call = adapt(owner, handler)](PointerEvent& event) {
+                            event.stopPropagation();
+                            call(event);
+                        });
     }
     template <typename Member>
     void off(Pointer type, const QObject* owner, Member member)

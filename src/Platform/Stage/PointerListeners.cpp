@@ -11,13 +11,15 @@ void PointerListeners::add(Pointer type, const QObject* owner, const QByteArray&
         return listener->type == type && listener->owner == owner && listener->identity == identity;
     };
     if (identity.isEmpty() || std::ranges::none_of(m_listeners, isSame))
-        m_listeners.push_back(std::make_shared<Listener>(Listener{type, owner, identity, std::move(handler)}));
+        m_listeners.push_back(
+            std::make_shared<Listener>(Listener{type, owner, identity, std::move(handler)}));
 }
 
 void PointerListeners::remove(Pointer type, const QObject* owner, const QByteArray& identity)
 {
     removeIf([&](const Listener& listener) {
-        return listener.type == type && listener.owner == owner && (identity.isEmpty() || listener.identity == identity);
+        return listener.type == type && listener.owner == owner &&
+               (identity.isEmpty() || listener.identity == identity);
     });
 }
 
@@ -28,7 +30,8 @@ void PointerListeners::clear()
 
 void PointerListeners::removeIf(const std::function<bool(const Listener&)>& condition)
 {
-    std::erase_if(m_listeners, [&](const auto& listener) { return listener->removed = condition(*listener); });
+    std::erase_if(m_listeners,
+                  [&](const auto& listener) { return listener->removed = condition(*listener); });
 }
 
 void PointerListeners::deliver(PointerEvent& event) const

@@ -78,7 +78,8 @@ void PointerRouter::finishPress(DisplayObject* target)
     const QPointer<DisplayObject> released = target;
     endPan();
     send(released, Pointer::Release);
-    if (const QPointer<DisplayObject> pressed = std::exchange(m_pressed, nullptr); pressed && pressed != released) {
+    if (const QPointer<DisplayObject> pressed = std::exchange(m_pressed, nullptr);
+        pressed && pressed != released) {
         // The pressed object hears it even when the release fell on one of its children.
         const DisplayObject* shared = pressed->displayParent();
         while (shared && !shared->contains(released))
@@ -137,7 +138,8 @@ void PointerRouter::moveFingers(QPointF first, QPointF second)
         panTo(m_fingers->target, m_fingers->centre, centre);
     } else {
         const qreal factor = spread / std::exchange(m_fingers->spread, spread);
-        dispatch(m_fingers->target, {.type = Pointer::Pinch, .stagePos = centre, .buttonDown = true, .scale = factor});
+        dispatch(m_fingers->target,
+                 {.type = Pointer::Pinch, .stagePos = centre, .buttonDown = true, .scale = factor});
     }
 }
 
@@ -154,12 +156,14 @@ void PointerRouter::panTo(DisplayObject* target, QPointF from, QPointF to)
     const QPointF offset = to - (m_panned ? m_panPos : from);
     m_panned = target;
     m_panPos = to;
-    dispatch(target, {.type = Pointer::Pan, .stagePos = to, .buttonDown = true, .phase = phase, .offset = offset});
+    dispatch(target,
+             {.type = Pointer::Pan, .stagePos = to, .buttonDown = true, .phase = phase, .offset = offset});
 }
 
 void PointerRouter::endPan()
 {
-    dispatch(std::exchange(m_panned, nullptr), {.type = Pointer::Pan, .stagePos = m_panPos, .phase = PointerEvent::Phase::End});
+    dispatch(std::exchange(m_panned, nullptr),
+             {.type = Pointer::Pan, .stagePos = m_panPos, .phase = PointerEvent::Phase::End});
 }
 
 void PointerRouter::startDrag(DisplayObject* object, const QRectF& limits)

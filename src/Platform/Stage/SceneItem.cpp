@@ -24,7 +24,8 @@ QCache<size_t, QImage>& pixelCache()
 
 bool isStretchable(QSizeF from, QSizeF to)
 {
-    const qreal ratio = std::max({to.width() / from.width(), to.height() / from.height(), from.width() / to.width()});
+    const qreal ratio =
+        std::max({to.width() / from.width(), to.height() / from.height(), from.width() / to.width()});
     return ratio <= largestStretch && Clock::elapsed() - lastScaleChange < settleTime;
 }
 
@@ -65,7 +66,9 @@ void SceneItem::setClip(const std::optional<QRectF>& clip)
 {
     prepareGeometryChange();
     m_clip = clip;
-    setFlags(flags().setFlag(ItemClipsChildrenToShape, clip.has_value()).setFlag(ItemClipsToShape, clip.has_value()));
+    setFlags(flags()
+                 .setFlag(ItemClipsChildrenToShape, clip.has_value())
+                 .setFlag(ItemClipsToShape, clip.has_value()));
 }
 
 void SceneItem::redraw()
@@ -118,7 +121,8 @@ ColorTransform SceneItem::inheritedColors() const
 void SceneItem::drawArt(QPainter& painter) const
 {
     painter.save();
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
     painter.setPen(Qt::NoPen);
     m_draw(painter);
     painter.restore();
@@ -179,8 +183,10 @@ void SceneItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
 {
     const qreal ratio = painter->device()->devicePixelRatio();
     const QTransform toDevice = painter->worldTransform() * QTransform::fromScale(ratio, ratio);
-    const QSizeF deviceScale(std::hypot(toDevice.m11(), toDevice.m12()), std::hypot(toDevice.m21(), toDevice.m22()));
-    const qreal area = paintBounds().width() * deviceScale.width() * paintBounds().height() * deviceScale.height();
+    const QSizeF deviceScale(std::hypot(toDevice.m11(), toDevice.m12()),
+                             std::hypot(toDevice.m21(), toDevice.m22()));
+    const qreal area =
+        paintBounds().width() * deviceScale.width() * paintBounds().height() * deviceScale.height();
     if (!m_draw || area < 0.25)
         return;
 
@@ -197,10 +203,12 @@ void SceneItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
         // On whole device pixels this is a plain copy, and stays sharp.
         const QTransform world = painter->worldTransform();
         painter->setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-        painter->drawImage(QPointF(std::round(toDevice.dx()), std::round(toDevice.dy())) + rect.topLeft(), pixels);
+        painter->drawImage(QPointF(std::round(toDevice.dx()), std::round(toDevice.dy())) + rect.topLeft(),
+                           pixels);
         painter->setWorldTransform(world);
     } else {
-        const QTransform toLocal = QTransform::fromScale(1 / m_pixelsScale.width(), 1 / m_pixelsScale.height());
+        const QTransform toLocal =
+            QTransform::fromScale(1 / m_pixelsScale.width(), 1 / m_pixelsScale.height());
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
         painter->drawImage(toLocal.mapRect(QRectF(rect)), pixels);
     }

@@ -10,14 +10,16 @@ constexpr qreal smallestTouchTarget = 44;
 }
 
 SkinnedSlider::SkinnedSlider(Qt::Orientation orientation, DisplayObject* track, DisplayObject* knob)
-    : m_orientation(orientation), m_track(track), m_knob(knob), m_trackRect(track->bounds().translated(track->pos())),
-      m_knobRect(knob->bounds())
+    : m_orientation(orientation), m_track(track), m_knob(knob),
+      m_trackRect(track->bounds().translated(track->pos())), m_knobRect(knob->bounds())
 {
     for (DisplayObject* skin : {track, knob}) {
         skin->setParent(this);
         addChild(skin);
     }
-    QRectF target({}, m_trackRect.size().expandedTo(m_knobRect.size()).expandedTo({smallestTouchTarget, smallestTouchTarget}));
+    QRectF target({}, m_trackRect.size()
+                          .expandedTo(m_knobRect.size())
+                          .expandedTo({smallestTouchTarget, smallestTouchTarget}));
     target.moveCenter(m_trackRect.center());
     setHitArea(target);
     setChildrenPointerEnabled(false);

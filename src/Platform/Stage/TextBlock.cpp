@@ -39,7 +39,8 @@ void TextBlock::layOut(const Content& content, const QString& text)
     QList<QTextLayout::FormatRange> formats;
     for (const Range& range : content.ranges) {
         QTextCharFormat format;
-        format.setFont(range.format.sized(range.format.size * m_format.size / std::max(content.format.size, 1)).font());
+        format.setFont(
+            range.format.sized(range.format.size * m_format.size / std::max(content.format.size, 1)).font());
         if (range.format.color != m_format.color)
             format.setForeground(range.format.color);
         formats.append({range.start, range.length, format});
@@ -68,7 +69,8 @@ void TextBlock::layOut(const Content& content, const QString& text)
 bool TextBlock::fits(const Content& content) const
 {
     // A single line is never shrunk for its height: its box is often just the size of its capitals.
-    return m_size.width() <= content.box.width() + 0.5 && (m_lineCount <= 1 || m_size.height() <= content.box.height() + 1);
+    return m_size.width() <= content.box.width() + 0.5 &&
+           (m_lineCount <= 1 || m_size.height() <= content.box.height() + 1);
 }
 
 void TextBlock::elide(const Content& content, const QString& text)
@@ -102,7 +104,8 @@ void TextBlock::draw(QPainter& painter, const QRectF& box) const
         }
     };
     if (m_format.outline.isValid()) {
-        for (const QPointF shift : {QPointF(-1, -1), {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}})
+        for (const QPointF shift :
+             {QPointF(-1, -1), {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}})
             drawLines(m_format.outline, shift);
     }
     drawLines(m_format.color, {});

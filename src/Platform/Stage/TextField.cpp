@@ -133,7 +133,8 @@ void TextField::invalidate()
     // Room for a line taller than its box, for overhangs and for the outline.
     const qreal bleed = 2 + std::max(0.0, m_format.size * 1.25 - area.height());
     const bool isBlank = m_text.isEmpty() || m_editor;
-    setArt(area, isBlank ? Draw() : [this](QPainter& painter) { block().draw(painter, artBounds()); }, bleed);
+    setArt(
+        area, isBlank ? Draw() : [this](QPainter& painter) { block().draw(painter, artBounds()); }, bleed);
 }
 
 void TextField::setEditable(bool editable)

@@ -6,8 +6,8 @@
 #include <cmath>
 
 Tween::Tween(QObject* target, Milliseconds duration, TweenOptions options)
-    : QObject(target), m_duration(duration), m_delay(options.delay), m_startTime(Clock::elapsed() + options.delay),
-      m_ease(options.ease)
+    : QObject(target), m_duration(duration), m_delay(options.delay),
+      m_startTime(Clock::elapsed() + options.delay), m_ease(options.ease)
 {
 }
 
@@ -18,7 +18,8 @@ Tween& Tween::to(DisplayObject* target, Milliseconds duration, const TweenValues
     return tween->schedule();
 }
 
-Tween& Tween::from(DisplayObject* target, Milliseconds duration, const TweenValues& start, TweenOptions options)
+Tween& Tween::from(DisplayObject* target, Milliseconds duration, const TweenValues& start,
+                   TweenOptions options)
 {
     auto* tween = new Tween(target, duration, options);
     tween->m_ranges = rangesTo(start);
@@ -27,7 +28,8 @@ Tween& Tween::from(DisplayObject* target, Milliseconds duration, const TweenValu
     return tween->schedule();
 }
 
-Tween& Tween::run(QObject* target, Milliseconds duration, std::function<void(qreal)> step, TweenOptions options)
+Tween& Tween::run(QObject* target, Milliseconds duration, std::function<void(qreal)> step,
+                  TweenOptions options)
 {
     auto* tween = new Tween(target, duration, options);
     tween->m_step = std::move(step);
@@ -138,7 +140,8 @@ void Tween::takeOver()
     for (Tween* other : tweensOf(parent())) {
         if (!other->m_ticking.isActive())
             continue;
-        const auto taken = std::erase_if(other->m_ranges, [this](const auto& entry) { return m_ranges.contains(entry.first); });
+        const auto taken = std::erase_if(
+            other->m_ranges, [this](const auto& entry) { return m_ranges.contains(entry.first); });
         if (taken > 0 && other->m_ranges.empty())
             other->end();
     }

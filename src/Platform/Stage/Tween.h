@@ -22,7 +22,8 @@ struct TweenOptions {
 
 /// Moves properties of a display object over time, on or off the display, and dies with it.
 ///
-///     Tween::to(icon, 300ms, {.x = 120, .alpha = 1}, {.ease = QEasingCurve::OutCubic}).then(this, [this] { open(); });
+///     Tween::to(icon, 300ms, {.x = 120, .alpha = 1}, {.ease = QEasingCurve::OutCubic}).then(this, [this] {
+///     open(); });
 ///
 /// At the moment it starts, a tween takes the properties it shares over from those still running on
 /// the object. One that is killed or wholly taken over does not complete.
@@ -30,11 +31,14 @@ class Tween final : public QObject {
     Q_OBJECT
 
 public:
-    static Tween& to(DisplayObject* target, Milliseconds duration, const TweenValues& end, TweenOptions options = {});
+    static Tween& to(DisplayObject* target, Milliseconds duration, const TweenValues& end,
+                     TweenOptions options = {});
     /// Jumps to `start` at once and comes back to the present values.
-    static Tween& from(DisplayObject* target, Milliseconds duration, const TweenValues& start, TweenOptions options = {});
+    static Tween& from(DisplayObject* target, Milliseconds duration, const TweenValues& start,
+                       TweenOptions options = {});
     /// For anything else that moves: `step` gets the eased progress from 0 to 1.
-    static Tween& run(QObject* target, Milliseconds duration, std::function<void(qreal)> step, TweenOptions options = {});
+    static Tween& run(QObject* target, Milliseconds duration, std::function<void(qreal)> step,
+                      TweenOptions options = {});
 
     /// Ends the running and the waiting tweens of `target` where they are.
     static void kill(const QObject* target);

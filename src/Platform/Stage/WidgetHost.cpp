@@ -38,9 +38,11 @@ void WidgetHost::place(bool exposed, const QTransform& stageToWindow)
         return;
     if (exposed) {
         const QRectF area = artBounds();
-        const QRectF inWindow = stageToWindow.mapRect(QRectF(localToGlobal(area.topLeft()), localToGlobal(area.bottomRight())));
+        const QRectF inWindow =
+            stageToWindow.mapRect(QRectF(localToGlobal(area.topLeft()), localToGlobal(area.bottomRight())));
         m_widget->setGeometry(inWindow.toRect());
-        if (const qreal scale = inWindow.width() / std::max(area.width(), 1.0); !qFuzzyCompare(scale, m_scale))
+        if (const qreal scale = inWindow.width() / std::max(area.width(), 1.0);
+            !qFuzzyCompare(scale, m_scale))
             onWidgetScaled(m_scale = scale);
     }
     if (m_widget->isHidden() == exposed)

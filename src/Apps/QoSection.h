@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Platform/Stage/DisplayObject.h"
+
+/// The base of the section modules. A section is made once per run and shown many times.
+class QoSection : public DisplayObject {
+    Q_OBJECT
+
+public:
+    /// The section's number, 1 to 8.
+    virtual int functionID() const = 0;
+    virtual bool needSubFunction() const { return false; }
+    virtual bool needGeoZoneMenu() const { return false; }
+    /// Where the shell places the section.
+    QPointF stagePos() const;
+
+    /// After loading, and again whenever the configuration has been downloaded anew.
+    virtual void _init() {}
+    virtual void redrawApp() {}
+
+    virtual void dvStateChanged(double /*idDv*/) {}
+    virtual void ioTStateChanged(int /*id*/) {}
+    virtual void geoZoneChanged() { redrawApp(); }
+    virtual void funcZoneChanged(double tabId);
+    virtual void refreshIcoSize() {}
+
+    double curSubFunction() const { return m_curSubFunction; }
+    virtual qreal zoom() const { return 1; }
+
+protected:
+    /// At every showing.
+    virtual void startApp() {}
+    void onAddedToStage() override { startApp(); }
+
+private:
+    double m_curSubFunction = 0;
+};
