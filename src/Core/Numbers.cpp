@@ -35,9 +35,9 @@ QStringView takeDigits(QStringView& text, int base)
     return digits;
 }
 
-bool takeOneOf(QStringView& text, QStringView characters)
+bool takeOneOf(QStringView& text, std::u16string_view characters)
 {
-    if (text.isEmpty() || !characters.contains(text.front()))
+    if (text.isEmpty() || characters.find(text.front().unicode()) == characters.npos)
         return false;
     text = text.sliced(1);
     return true;
@@ -67,11 +67,11 @@ bool isDecimal(QStringView text)
     return text.isEmpty();
 }
 
-double hexValue(QStringView digits)
+double valueOfDigits(QStringView digits, int base)
 {
     double value = 0;
     for (const QChar digit : digits)
-        value = value * 16 + digitValue(digit);
+        value = value * base + digitValue(digit);
     return digits.isEmpty() ? Numbers::NaN : value;
 }
 
@@ -79,8 +79,14 @@ double wholeTextValue(QStringView text)
 {
     if (takeHexPrefix(text)) {
         const QStringView digits = takeDigits(text, 16);
-        return text.isEmpty() ? hexValue(digits) : Numbers::NaN;
+        return text.isEmpty() ? valueOfDigits(digits, 16) : Numbers::NaN;
     }
+    // Nearly all that a server sends are short integers, and these are exact without the slow conversion.
+    QStringView rest = text;
+    const double sign = takeOneOf(rest, u"-") ? -1 : 1;
+    const QStringView digits = takeDigits(rest, 10);
+    if (rest.isEmpty() && digits.size() <= std::numeric_limits<double>::digits10)
+        return sign * valueOfDigits(digits, 10);
     return isDecimal(text) ? text.toDouble() : Numbers::NaN;
 }
 
@@ -117,7 +123,7 @@ double Numbers::leadingInteger(QStringView text)
     const double sign = text.startsWith(u'-') ? -1 : 1;
     takeOneOf(text, u"+-");
     if (takeHexPrefix(text))
-        return sign * hexValue(takeDigits(text, 16));
+        return sign * valueOfDigits(takeDigits(text, 16), 16);
     return sign * wholeTextValue(takeDigits(text, 10));
 }
 

@@ -4,7 +4,7 @@
 #include "Link/Documents.h"
 #include "Link/eventPacketArrived.h"
 
-#include <QHash>
+#include <unordered_map>
 
 namespace {
 
@@ -12,7 +12,7 @@ using Event = eventOnPacket;
 
 std::optional<Event::Type> typeOf(const std::optional<XmlNode>& root)
 {
-    static const QHash<QString, Event::Type> types{
+    static const std::unordered_map<std::string_view, Event::Type> types{
         {"qodv-state", Event::DVSTATE},
         {"iot-activity", Event::DVSTATE},
         {"qodv-config-list", Event::DVCFGLST},
@@ -35,7 +35,7 @@ std::optional<Event::Type> typeOf(const std::optional<XmlNode>& root)
         {"kx-state-ask", Event::KXSTATS},
     };
     const auto entry = root ? types.find(root->name) : types.end();
-    return entry == types.end() ? std::nullopt : std::optional(*entry);
+    return entry == types.end() ? std::nullopt : std::optional(entry->second);
 }
 
 template <typename Field, typename T>
@@ -56,7 +56,7 @@ bool fillPayload(Event& event, const XmlNode& root)
     using namespace Documents;
     switch (event.type) {
     case Event::DVSTATE:
-        if (root.name == u"iot-activity")
+        if (root.name == "iot-activity"sv)
             return fill(event.qoDvConfig, QoDvIotStateParse(root));
         return fill(event.qoDvState, QoDvStateParse(root));
     case Event::DVCFGLST: return fill(event.dvConfigList, QoDvConfigParse(root));

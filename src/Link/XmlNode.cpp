@@ -2,7 +2,7 @@
 
 namespace {
 
-const QString* findAttribute(const XmlNode& node, QStringView key)
+const QString* findAttribute(const XmlNode& node, std::string_view key)
 {
     for (const auto& [name, value] : node.attributes) {
         if (name == key)
@@ -13,13 +13,13 @@ const QString* findAttribute(const XmlNode& node, QStringView key)
 
 } // namespace
 
-QString XmlNode::attribute(QStringView key) const
+QString XmlNode::attribute(std::string_view key) const
 {
     const QString* value = findAttribute(*this, key);
     return value ? *value : QString();
 }
 
-double XmlNode::numberAttribute(QStringView key) const
+double XmlNode::numberAttribute(std::string_view key) const
 {
     const QString* value = findAttribute(*this, key);
     return value ? Numbers::toNumber(*value) : Numbers::NaN;

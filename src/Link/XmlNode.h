@@ -2,12 +2,16 @@
 
 #include "Core/Numbers.h"
 
+#include <string>
 #include <vector>
+
+using std::string_view_literals::operator""sv;
 
 /// One element of a received document.
 struct XmlNode {
-    QString name;
-    std::vector<std::pair<QString, QString>> attributes;
+    /// Names are short and only compared, so as std::string they cost no allocation.
+    std::string name;
+    std::vector<std::pair<std::string, QString>> attributes;
     /// The text ahead of the first child, blanks around it kept. Empty when there are only blanks.
     QString text;
     std::vector<XmlNode> children;
@@ -17,10 +21,10 @@ struct XmlNode {
     double numberOr(double fallback) const { return hasText() ? Numbers::toNumber(text) : fallback; }
 
     /// Empty when absent.
-    QString attribute(QStringView key) const;
+    QString attribute(std::string_view key) const;
     /// NaN when absent, but 0 when empty.
-    double numberAttribute(QStringView key) const;
-    double id() const { return numberAttribute(u"id"); }
+    double numberAttribute(std::string_view key) const;
+    double id() const { return numberAttribute("id"); }
 };
 
 /// Reads the texts that a document cannot do without, and remembers when one was missing: such a

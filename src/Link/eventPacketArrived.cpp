@@ -1,11 +1,14 @@
 #include "Link/eventPacketArrived.h"
 
+#include <QVarLengthArray>
 #include <QXmlStreamReader>
 
 #include <algorithm>
 #include <string_view>
 
 namespace {
+
+constexpr std::size_t largestSmallMessage = 1024;
 
 /// Without the byte-order mark, leading blanks and trailing zero bytes that files come with.
 std::string_view withoutPadding(const QByteArray& bytes)
@@ -29,6 +32,8 @@ bool declaresExpansions(std::string_view text)
 /// Qt compares each attribute of a tag with every other: one huge tag would take hours.
 bool hasCrowdedTag(std::string_view text)
 {
+    if (std::count(text.begin(), text.end(), '=') <= eventPacketArrived::maxAttributes)
+        return false;
     bool inTag = false;
     char openQuote = 0;
     int values = 0;
@@ -53,54 +58,95 @@ bool hasCrowdedTag(std::string_view text)
     return false;
 }
 
-void dropBlankText(XmlNode& node)
+/// Every name that a decoder knows is ASCII, so other characters need not be told apart.
+std::string asciiName(QStringView name)
 {
-    const auto isBlank = [](QChar character) { return character.unicode() <= u' '; };
-    if (std::all_of(node.text.cbegin(), node.text.cend(), isBlank))
-        node.text.clear();
+    std::string result(static_cast<std::size_t>(name.size()), '?');
+    std::transform(name.begin(), name.end(), result.begin(), [](QChar character) {
+        return static_cast<char>(character.unicode() < 0x80 ? character.unicode() : u'?');
+    });
+    return result;
 }
 
-XmlNode startElement(const QXmlStreamReader& reader)
-{
-    XmlNode node{.name = reader.qualifiedName().toString()};
-    const QXmlStreamAttributes attributes = reader.attributes();
-    for (const QXmlStreamAttribute& attribute : attributes)
-        node.attributes.emplace_back(attribute.qualifiedName().toString(), attribute.value().toString());
-    return node;
-}
+/// Builds the tree without recursion, and allocates each text and each list of children once.
+class TreeBuilder {
+public:
+    TreeBuilder()
+    {
+        constexpr std::size_t enoughForAState = 8;
+        m_nodes.reserve(enoughForAState);
+        m_open.reserve(enoughForAState);
+    }
+
+    /// False when a limit is passed.
+    bool open(const QXmlStreamReader& reader)
+    {
+        if (m_open.size() == eventPacketArrived::maxDepth || ++m_elements > eventPacketArrived::maxElements)
+            return false;
+        finishText();
+        m_open.push_back(m_nodes.size());
+        XmlNode& node = m_nodes.emplace_back();
+        node.name = asciiName(reader.qualifiedName());
+        const QXmlStreamAttributes attributes = reader.attributes();
+        for (const QXmlStreamAttribute& attribute : attributes)
+            node.attributes.emplace_back(asciiName(attribute.qualifiedName()), attribute.value().toString());
+        m_takesText = true;
+        return true;
+    }
+
+    void addText(QStringView text)
+    {
+        if (m_takesText)
+            m_text.append(text.data(), text.size());
+    }
+
+    void close()
+    {
+        finishText();
+        const auto node = m_nodes.begin() + static_cast<std::ptrdiff_t>(m_open.back());
+        m_open.pop_back();
+        node->children.assign(std::move_iterator(node + 1), std::move_iterator(m_nodes.end()));
+        m_nodes.erase(node + 1, m_nodes.end());
+    }
+
+    std::optional<XmlNode> takeRoot()
+    {
+        return m_nodes.empty() ? std::nullopt : std::optional(std::move(m_nodes.front()));
+    }
+
+private:
+    void finishText()
+    {
+        if (std::any_of(m_text.cbegin(), m_text.cend(), [](QChar character) { return character > u' '; }))
+            m_nodes.back().text = QString(m_text.constData(), m_text.size());
+        m_text.clear();
+        m_takesText = false;
+    }
+
+    /// The open elements, each followed by its finished children.
+    std::vector<XmlNode> m_nodes;
+    std::vector<std::size_t> m_open;
+    QVarLengthArray<QChar> m_text;
+    bool m_takesText = false;
+    int m_elements = 0;
+};
 
 std::optional<XmlNode> buildTree(QXmlStreamReader& reader)
 {
-    std::optional<XmlNode> root;
-    std::vector<XmlNode> open;
-    int elements = 0;
-    while (!reader.atEnd()) {
+    TreeBuilder tree;
+    for (;;) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
-            if (open.size() == eventPacketArrived::maxDepth || ++elements > eventPacketArrived::maxElements)
+            if (!tree.open(reader))
                 return std::nullopt;
-            open.push_back(startElement(reader));
             break;
-        case QXmlStreamReader::Characters:
-            if (!open.empty() && open.back().children.empty())
-                open.back().text += reader.text();
-            break;
-        case QXmlStreamReader::EndElement: {
-            XmlNode node = std::move(open.back());
-            open.pop_back();
-            dropBlankText(node);
-            if (open.empty())
-                root = std::move(node);
-            else
-                open.back().children.push_back(std::move(node));
-            break;
-        }
+        case QXmlStreamReader::Characters: tree.addText(reader.text()); break;
+        case QXmlStreamReader::EndElement: tree.close(); break;
+        case QXmlStreamReader::EndDocument: return tree.takeRoot();
+        case QXmlStreamReader::Invalid: return std::nullopt;
         default: break;
         }
     }
-    if (reader.hasError())
-        return std::nullopt;
-    return root;
 }
 
 } // namespace
@@ -110,8 +156,16 @@ eventPacketArrived::eventPacketArrived(const QByteArray& bytes)
     const std::string_view text = withoutPadding(bytes);
     if (declaresExpansions(text) || hasCrowdedTag(text))
         return;
+
+    // Setting a reader up costs a fifth of reading a state, so one that ended cleanly is kept.
+    static std::unique_ptr<QXmlStreamReader> spare;
+    auto reader = spare ? std::move(spare) : std::make_unique<QXmlStreamReader>();
     // Decoded here, a stray Latin-1 byte spoils one character instead of the whole document.
-    QXmlStreamReader reader(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    reader.setNamespaceProcessing(false);
-    xData = buildTree(reader);
+    reader->addData(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    reader->setNamespaceProcessing(false);
+    xData = buildTree(*reader);
+    if (xData && text.size() <= largestSmallMessage) {
+        reader->clear();
+        spare = std::move(reader);
+    }
 }

@@ -30,6 +30,16 @@ TEST(QoParser, DropsWhatIsMalformedUnknownOrIncomplete)
     EXPECT_EQ(qoSettings().kxMasterPin, "1234");
 }
 
+TEST(QoParser, OneTextLeavesNothingBehindForTheNext)
+{
+    for (const char* before : {"<pw><a>half", "<pw>1</pw><!-- open", "<!DOCTYPE pw SYSTEM 'a'><pw>&b;1</pw>",
+                               "<?xml version='1.0' encoding='ISO-8859-1' standalone='yes'?><pw>1</pw>"}) {
+        QoParser().onPacketArrived(before);
+        EXPECT_EQ(decoded("<?xml version='1.0'?><pw>è</pw>").string, "è") << before;
+        EXPECT_TRUE(isDropped("<pw>1&b;</pw>")) << before;
+    }
+}
+
 TEST(QoParser, BoundsDepthAndAttributes)
 {
     const auto nested = [](qsizetype depth) {

@@ -18,19 +18,19 @@ std::optional<Record> withFlags(Record record, const XmlNode& root)
 
 QString switchMessage(const QString& root, const QString& attributes, CloudService service, bool enabled)
 {
-    return Markup::element(root, Markup::flagElement(CloudServices::elementName(service).toString(), enabled),
+    return Markup::element(root, Markup::flagElement(QString::fromUtf8(CloudServices::elementName(service)), enabled),
                            attributes + Markup::attribute("pin", qoSettings().kxMasterPin));
 }
 
 } // namespace
 
-QStringView CloudServices::elementName(CloudService service)
+std::string_view CloudServices::elementName(CloudService service)
 {
     switch (service) {
-    case CloudService::GoogleHome: return u"isghome";
-    case CloudService::AmazonAlexa: return u"isalexa";
-    case CloudService::Telegram: return u"istelegram";
-    case CloudService::Ifttt: return u"isifttt";
+    case CloudService::GoogleHome: return "isghome";
+    case CloudService::AmazonAlexa: return "isalexa";
+    case CloudService::Telegram: return "istelegram";
+    case CloudService::Ifttt: return "isifttt";
     }
     Q_UNREACHABLE();
 }

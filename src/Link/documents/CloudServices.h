@@ -6,7 +6,7 @@
 /// The cloud flags, which devices, scenes and the server itself carry under the same names.
 namespace CloudServices {
 
-QStringView elementName(CloudService service);
+std::string_view elementName(CloudService service);
 
 /// Sets a flag of `record` when `field` is one.
 template <typename Record>

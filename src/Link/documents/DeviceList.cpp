@@ -12,13 +12,13 @@ QoDvGeoZone readPlacement(const XmlNode& geozone, Required& required)
 {
     QoDvGeoZone place{.idGeoZone = geozone.id()};
     for (const XmlNode& field : geozone.children) {
-        if (field.name == u"posx")
+        if (field.name == "posx"sv)
             place.xPos = required.number(field);
-        else if (field.name == u"posy")
+        else if (field.name == "posy"sv)
             place.yPos = required.number(field);
-        else if (field.name == u"posz")
+        else if (field.name == "posz"sv)
             place.zPos = required.number(field);
-        else if (field.name == u"geosubzone")
+        else if (field.name == "geosubzone"sv)
             place.idGeoSubZone = field.id();
     }
     return place;
@@ -27,11 +27,11 @@ QoDvGeoZone readPlacement(const XmlNode& geozone, Required& required)
 void addMemberships(QoDvConfig& config, const XmlNode& functzones)
 {
     for (const XmlNode& function : functzones.children) {
-        if (function.name != u"function")
+        if (function.name != "function"sv)
             continue;
         QoDvFuncZone membership{.nIdFuncZone = function.id()};
         for (const XmlNode& tab : function.children)
-            membership.subZones.set(tab.id(), tab.attribute(u"id"));
+            membership.subZones.set(tab.id(), tab.attribute("id"));
         config.dvFuncZones.push_back(std::move(membership));
     }
 }
@@ -40,12 +40,12 @@ void readStartingState(QoDvConfig& config, const XmlNode& element, Required& req
 {
     QoDvState state{.idDv = config.idDv};
     for (const XmlNode& field : element.children) {
-        if (field.name == u"statetype") {
+        if (field.name == "statetype"sv) {
             config.defaultStateType = state.stateType = required.number(field);
-        } else if (field.name == u"statevalue") {
+        } else if (field.name == "statevalue"sv) {
             config.defaultStateValue = state.stateValueStr = required.text(field);
             state.stateValue = DeviceState::valueOf(field.text);
-        } else if (field.name == u"uom") {
+        } else if (field.name == "uom"sv) {
             state.uom = field.text;
         }
     }
@@ -54,31 +54,31 @@ void readStartingState(QoDvConfig& config, const XmlNode& element, Required& req
 
 void readField(QoDvConfig& config, const XmlNode& field, Required& required)
 {
-    if (field.name == u"dvlabel")
+    if (field.name == "dvlabel"sv)
         config.shortLabel = field.text;
-    else if (field.name == u"description")
+    else if (field.name == "description"sv)
         config.description = field.text;
-    else if (field.name == u"id_icon")
+    else if (field.name == "id_icon"sv)
         config.idIcon = required.text(field);
-    else if (field.name == u"idkey")
+    else if (field.name == "idkey"sv)
         config.idKey = required.number(field);
-    else if (field.name == u"type")
+    else if (field.name == "type"sv)
         config.dvType = required.text(field);
-    else if (field.name == u"maxvalue")
+    else if (field.name == "maxvalue"sv)
         config.maxValue = required.number(field);
-    else if (field.name == u"minvalue")
+    else if (field.name == "minvalue"sv)
         config.minValue = required.number(field);
-    else if (field.name == u"step")
+    else if (field.name == "step"sv)
         config.step = required.number(field);
-    else if (field.name == u"locked")
+    else if (field.name == "locked"sv)
         config.isLocked = required.text(field) != u"0";
-    else if (field.name == u"geozone")
+    else if (field.name == "geozone"sv)
         config.dvGeoZone = readPlacement(field, required);
-    else if (field.name == u"presets")
+    else if (field.name == "presets"sv)
         config.presets = Presets::read(field, required);
-    else if (field.name == u"functzones")
+    else if (field.name == "functzones"sv)
         addMemberships(config, field);
-    else if (field.name == u"state")
+    else if (field.name == "state"sv)
         readStartingState(config, field, required);
     else
         CloudServices::readFlag(config, field, required);

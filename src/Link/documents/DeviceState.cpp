@@ -14,16 +14,16 @@ QoDvState DeviceState::read(const XmlNode& stateElement, Required& required)
 
     QoDvState state{.idDv = device->id()};
     for (const XmlNode& field : device->children) {
-        if (field.name == u"statetype") {
+        if (field.name == "statetype"sv) {
             state.stateType = field.numberOr(state.stateType);
-        } else if (field.name == u"statevalue" && field.hasText()) {
+        } else if (field.name == "statevalue"sv && field.hasText()) {
             state.stateValue = valueOf(field.text);
             state.stateValueStr = field.text;
-        } else if (field.name == u"timefleeting") {
+        } else if (field.name == "timefleeting"sv) {
             state.timeFleeting = field.numberOr(state.timeFleeting);
-        } else if (field.name == u"endvalue") {
+        } else if (field.name == "endvalue"sv) {
             state.endValue = field.numberOr(state.endValue);
-        } else if (field.name == u"speed") {
+        } else if (field.name == "speed"sv) {
             state.speed = field.numberOr(state.speed);
         }
     }

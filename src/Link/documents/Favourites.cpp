@@ -18,11 +18,11 @@ double numberOr(const XmlNode& field, double fallback)
 /// The fields that folders and devices share.
 void readTileField(QoPreferito& node, const XmlNode& field)
 {
-    if (field.name == u"id")
+    if (field.name == "id"sv)
         node.idDv = numberOr(field, -1);
-    else if (field.name == u"label")
+    else if (field.name == "label"sv)
         node.shortLabel = field.text;
-    else if (field.name == u"id_icon")
+    else if (field.name == "id_icon"sv)
         node.idIcon = field.text;
 }
 
@@ -31,9 +31,9 @@ void addPreset(QoPreferito& node, const XmlNode& preset, Required& required)
     std::optional<double> value;
     std::optional<QString> label;
     for (const XmlNode& field : preset.children) {
-        if (field.name == u"value")
+        if (field.name == "value"sv)
             value = required.number(field);
-        else if (field.name == u"text")
+        else if (field.name == "text"sv)
             label = required.text(field);
     }
     if (value && label)
@@ -45,21 +45,21 @@ std::shared_ptr<QoPreferito> QoPreferitoDeviceParse(const XmlNode& element, Requ
     auto node = std::make_shared<QoPreferito>();
     node->isFolderOrDevice = QoPreferito::FOGLIA;
     for (const XmlNode& field : element.children) {
-        if (field.name == u"idkey")
+        if (field.name == "idkey"sv)
             node->idKey = numberOr(field, -1);
-        else if (field.name == u"max")
+        else if (field.name == "max"sv)
             node->maxValue = numberOr(field, 1);
-        else if (field.name == u"min")
+        else if (field.name == "min"sv)
             node->minValue = numberOr(field, 0);
-        else if (field.name == u"step")
+        else if (field.name == "step"sv)
             node->step = numberOr(field, 1);
-        else if (field.name == u"locked")
+        else if (field.name == "locked"sv)
             node->isLocked = field.hasText() && field.text != u"false";
-        else if (field.name == u"description")
+        else if (field.name == "description"sv)
             node->description = field.text;
-        else if (field.name == u"type")
+        else if (field.name == "type"sv)
             node->dvType = field.text;
-        else if (field.name == u"preset" || field.name == u"preset_lv2")
+        else if (field.name == "preset"sv || field.name == "preset_lv2"sv)
             addPreset(*node, field, required);
         else
             readTileField(*node, field);
@@ -71,12 +71,12 @@ enum class Depth { Folder, SubFolder };
 
 std::shared_ptr<QoPreferito> readFolder(const XmlNode& element, Depth depth, Required& required)
 {
-    const QStringView deviceName = depth == Depth::Folder ? u"device" : u"device_lv2";
+    const std::string_view deviceName = depth == Depth::Folder ? "device" : "device_lv2";
     auto folder = std::make_shared<QoPreferito>();
     for (const XmlNode& field : element.children) {
         if (field.name == deviceName)
             folder->children.push_back(QoPreferitoDeviceParse(field, required));
-        else if (field.name == u"subpreferito" && depth == Depth::Folder)
+        else if (field.name == "subpreferito"sv && depth == Depth::Folder)
             folder->children.push_back(readFolder(field, Depth::SubFolder, required));
         else
             readTileField(*folder, field);
@@ -99,7 +99,7 @@ std::optional<PreferitiList> Documents::QoPreferitiParse(const XmlNode& root)
     Required required;
     PreferitiList folders;
     for (const XmlNode& entry : root.children) {
-        if (entry.name == u"settings")
+        if (entry.name == "settings"sv)
             applyLevel(entry, required);
         else
             folders.push_back(readFolder(entry, Depth::Folder, required));

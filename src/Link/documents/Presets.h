@@ -11,9 +11,9 @@ inline std::vector<QoPreset> read(const XmlNode& list, Required& required)
 {
     std::vector<QoPreset> presets;
     for (const XmlNode& preset : list.children) {
-        if (preset.name == u"preset")
+        if (preset.name == "preset"sv)
             presets.push_back(
-                {required.text(preset), preset.attribute(u"value"), preset.numberAttribute(u"value")});
+                {required.text(preset), preset.attribute("value"), preset.numberAttribute("value")});
     }
     return presets;
 }

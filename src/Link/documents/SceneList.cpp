@@ -44,8 +44,8 @@ bool checkIfVisibleToClient(const XmlNode& clients)
     constexpr QStringView everyClient = u"255";
     const QString self = sceneClientId(qoSettings().cliNum);
     return std::any_of(clients.children.begin(), clients.children.end(), [&](const XmlNode& client) {
-        const QString id = client.attribute(u"id");
-        return client.name == u"client" && !id.isEmpty() && (id == everyClient || id == self);
+        const QString id = client.attribute("id");
+        return client.name == "client"sv && !id.isEmpty() && (id == everyClient || id == self);
     });
 }
 
@@ -53,9 +53,9 @@ QoSceneAction readAction(const XmlNode& element, Required& required)
 {
     QoSceneAction action;
     for (const XmlNode& field : element.children) {
-        if (field.name == u"timer")
+        if (field.name == "timer"sv)
             action.timer = required.number(field);
-        else if (field.name == u"qodv-state")
+        else if (field.name == "qodv-state"sv)
             action.qoDvState = DeviceState::read(field, required);
     }
     return action;
@@ -63,31 +63,31 @@ QoSceneAction readAction(const XmlNode& element, Required& required)
 
 void readField(QoSceneConfig& scene, const XmlNode& field, Required& required)
 {
-    if (field.name == u"id_device") {
+    if (field.name == "id_device"sv) {
         scene.idDv = required.number(field);
-    } else if (field.name == u"id_event") {
+    } else if (field.name == "id_event"sv) {
         scene.idEvt = required.number(field);
-    } else if (field.name == u"scenelabel") {
+    } else if (field.name == "scenelabel"sv) {
         scene.shortLabel = sceneLabel(field.text);
-    } else if (field.name == u"description") {
+    } else if (field.name == "description"sv) {
         scene.description = field.text;
-    } else if (field.name == u"type") {
+    } else if (field.name == "type"sv) {
         scene.dvType = required.text(field);
-    } else if (field.name == u"readonly") {
+    } else if (field.name == "readonly"sv) {
         scene.isReadOnly = required.text(field) == u"1";
-    } else if (field.name == u"presets") {
+    } else if (field.name == "presets"sv) {
         scene.presets = Presets::read(field, required);
         for (QoPreset& preset : scene.presets)
             preset = Presets::numeric(preset.label, preset.number);
-    } else if (field.name == u"geozone") {
+    } else if (field.name == "geozone"sv) {
         for (const XmlNode& position : field.children) {
-            if (position.name == u"posz")
+            if (position.name == "posz"sv)
                 scene.zOrder = required.number(position);
         }
-    } else if (field.name == u"actions") {
+    } else if (field.name == "actions"sv) {
         scene.actions.clear();
         for (const XmlNode& action : field.children) {
-            if (action.name == u"action")
+            if (action.name == "action"sv)
                 scene.actions.push_back(readAction(action, required));
         }
     } else {
@@ -102,7 +102,7 @@ std::shared_ptr<QoSceneConfig> readScene(const XmlNode& entry, Required& require
     scene->idScene = entry.id();
     bool visible = true;
     for (const XmlNode& field : entry.children) {
-        if (field.name == u"clients")
+        if (field.name == "clients"sv)
             visible = checkIfVisibleToClient(field);
         else
             readField(*scene, field, required);

@@ -73,26 +73,26 @@ void applyTiming(QoSchedule& action, const Timing& timing)
 
 QoSchedule readAction(const XmlNode& element, Required& required)
 {
-    QoSchedule action{.idSchedule = element.numberAttribute(u"idpos"), .qoDvStates = {QoDvState()}};
+    QoSchedule action{.idSchedule = element.numberAttribute("idpos"), .qoDvStates = {QoDvState()}};
     Timing timing;
     for (const XmlNode& field : element.children) {
-        if (field.name == u"label")
+        if (field.name == "label"sv)
             action.scheduleLabel = field.text;
-        else if (field.name == u"description")
+        else if (field.name == "description"sv)
             action.scheduleDescr = field.text;
-        else if (field.name == u"date")
+        else if (field.name == "date"sv)
             timing.date = required.text(field);
-        else if (field.name == u"time")
+        else if (field.name == "time"sv)
             timing.time = required.text(field);
-        else if (field.name == u"isalldays")
+        else if (field.name == "isalldays"sv)
             action.isAllDays = required.number(field) != 0;
-        else if (field.name == u"weekly")
+        else if (field.name == "weekly"sv)
             timing.weekly = required.text(field);
-        else if (field.name == u"monthly")
+        else if (field.name == "monthly"sv)
             timing.monthly = required.number(field) != 0;
-        else if (field.name == u"yearly")
+        else if (field.name == "yearly"sv)
             timing.yearly = required.number(field) != 0;
-        else if (field.name == u"qodv-state")
+        else if (field.name == "qodv-state"sv)
             action.qoDvStates.front() = DeviceState::read(field, required);
     }
     applyTiming(action, timing);
@@ -156,14 +156,14 @@ std::optional<QoScheduleConfig> Documents::qoDvScheduleParse(const XmlNode& root
     Required required;
     QoScheduleConfig list{.isLocked = false};
     for (const XmlNode& field : root.children) {
-        if (field.name == u"iddv")
+        if (field.name == "iddv"sv)
             list.idScheduleList = field.numberOr(0);
-        else if (field.name == u"locked")
+        else if (field.name == "locked"sv)
             list.isLocked = required.number(field) == 1;
-        else if (field.name == u"enabled")
+        else if (field.name == "enabled"sv)
             list.enabled = required.number(field) == 1;
-        else if (field.name == u"qoschedule")
-            list.qoSchedules.set(field.numberAttribute(u"idpos"), readAction(field, required));
+        else if (field.name == "qoschedule"sv)
+            list.qoSchedules.set(field.numberAttribute("idpos"), readAction(field, required));
     }
     return required.complete(std::move(list));
 }

@@ -2,32 +2,33 @@
 #include "Link/Documents.h"
 
 #include <cmath>
+#include <set>
 
 namespace {
 
-void applyClientSetting(QoSettings& settings, const QString& key, const QString& text)
+void applyClientSetting(QoSettings& settings, std::string_view key, const QString& text)
 {
-    if (key == u"defaultfunczone")
+    if (key == "defaultfunczone"sv)
         settings.defaultFuncZone = Numbers::toNumber(text);
-    else if (key == u"defaultfuncsubzone")
+    else if (key == "defaultfuncsubzone"sv)
         settings.defaultFuncSubZone = Numbers::toNumber(text);
-    else if (key == u"defaultgeozone")
+    else if (key == "defaultgeozone"sv)
         settings.defaultGeoZone = Numbers::toNumber(text);
-    else if (key == u"kxip" && settings.kxIp.isEmpty())
+    else if (key == "kxip"sv && settings.kxIp.isEmpty())
         settings.kxIp = text;
-    else if (key == u"kxport" && settings.kxPort == 0)
+    else if (key == "kxport"sv && settings.kxPort == 0)
         settings.kxPort = Numbers::toNumber(text);
-    else if (key == u"handcursorvisible")
+    else if (key == "handcursorvisible"sv)
         settings.cursorVisible = text == u"true";
-    else if (key == u"offline")
+    else if (key == "offline"sv)
         settings.workOffLine = text == u"true";
-    else if (key == u"security")
+    else if (key == "security"sv)
         settings.secBut = text;
 }
 
-bool isClientSetting(const QString& key)
+bool isClientSetting(std::string_view key)
 {
-    static const QStringList keys{"defaultfunczone", "defaultfuncsubzone", "defaultgeozone", "kxip",
+    static const std::set<std::string_view> keys{"defaultfunczone", "defaultfuncsubzone", "defaultgeozone", "kxip",
                                   "kxport",          "handcursorvisible",  "offline",        "security"};
     return keys.contains(key);
 }
@@ -41,30 +42,30 @@ double iconScale(const XmlNode& icosize)
 
 QoSIPConf readSipConf(const XmlNode& account, const XmlNode& identity)
 {
-    return {.SIPServer = account.attribute(u"sipserver"),
-            .SIPInt = account.attribute(u"sipint"),
-            .SIPPwd = account.attribute(u"psw"),
-            .lot = identity.attribute(u"lot"),
-            .building = identity.attribute(u"building"),
-            .apartment = identity.attribute(u"apartment"),
-            .name = identity.attribute(u"name"),
-            .desc = identity.attribute(u"desc")};
+    return {.SIPServer = account.attribute("sipserver"),
+            .SIPInt = account.attribute("sipint"),
+            .SIPPwd = account.attribute("psw"),
+            .lot = identity.attribute("lot"),
+            .building = identity.attribute("building"),
+            .apartment = identity.attribute("apartment"),
+            .name = identity.attribute("name"),
+            .desc = identity.attribute("desc")};
 }
 
 QoDoorCamera readCamera(const XmlNode& camera)
 {
     return {.id = Numbers::toInt32(camera.id()),
-            .desc = camera.attribute(u"desc"),
-            .url = camera.attribute(u"url"),
-            .urlSmall = camera.attribute(u"urlSmall"),
-            .openCode = camera.attribute(u"opencode")};
+            .desc = camera.attribute("desc"),
+            .url = camera.attribute("url"),
+            .urlSmall = camera.attribute("urlSmall"),
+            .openCode = camera.attribute("opencode")};
 }
 
 QoDoorDevice readLock(const XmlNode& lock)
 {
     return {.id = Numbers::toInt32(lock.id()),
-            .idDv = lock.numberAttribute(u"idDv"),
-            .desc = lock.attribute(u"desc")};
+            .idDv = lock.numberAttribute("idDv"),
+            .desc = lock.attribute("desc")};
 }
 
 /// The children count by position, not by name. A server without locks omits the last one and relies
@@ -107,9 +108,9 @@ bool Documents::QoSettingsParse(const XmlNode& root)
 bool Documents::QoUiSettingsParse(const XmlNode& root)
 {
     for (const XmlNode& field : root.children) {
-        if (field.name == u"icosize")
+        if (field.name == "icosize"sv)
             qoSettings().icosize = iconScale(field);
-        else if (field.name == u"doorscom" && !applyDoorPhone(qoSettings().doorPhone, field.children))
+        else if (field.name == "doorscom"sv && !applyDoorPhone(qoSettings().doorPhone, field.children))
             return false;
     }
     return true;

@@ -9,15 +9,15 @@ QoMessage Documents::QoMsgParse(const XmlNode& root)
         // An alarm with an empty title is still an alarm.
         if (!field.hasText())
             continue;
-        if (field.name == u"msg")
+        if (field.name == "msg"sv)
             message.msgText = field.text;
-        else if (field.name == u"title")
+        else if (field.name == "title"sv)
             message.msgTitle = field.text;
-        else if (field.name == u"time")
+        else if (field.name == "time"sv)
             message.msgTime = field.text;
-        else if (field.name == u"date")
+        else if (field.name == "date"sv)
             message.msgDate = field.text;
-        else if (field.name == u"type")
+        else if (field.name == "type"sv)
             message.msgType = Numbers::toNumber(field.text);
     }
     return message;
@@ -28,11 +28,11 @@ std::optional<QoKXStats> Documents::QoKXStatsParse(const XmlNode& root)
     Required required;
     QoKXStats stats;
     for (const XmlNode& field : root.children) {
-        if (field.name == u"serial")
+        if (field.name == "serial"sv)
             stats.serial = required.text(field);
-        else if (field.name == u"model")
+        else if (field.name == "model"sv)
             stats.model = required.number(field);
-        else if (field.name == u"version")
+        else if (field.name == "version"sv)
             stats.version = required.number(field);
     }
     return required.complete(stats);

@@ -11,11 +11,11 @@ QoGeoZone readGeoZone(const XmlNode& entry)
 {
     QoGeoZone zone{.idGeoZone = entry.id()};
     for (const XmlNode& field : entry.children) {
-        if (field.name == u"label")
+        if (field.name == "label"sv)
             zone.geoLabel = textOrBlank(field);
-        else if (field.name == u"mapfile")
+        else if (field.name == "mapfile"sv)
             zone.mapFile = textOrBlank(field);
-        else if (field.name == u"verticallevel")
+        else if (field.name == "verticallevel"sv)
             zone._z = field.numberOr(0);
     }
     return zone;
@@ -25,7 +25,7 @@ SparseTable<QoFuncSubZone> readTabs(const XmlNode& subfunctions)
 {
     SparseTable<QoFuncSubZone> tabs;
     for (const XmlNode& tab : subfunctions.children) {
-        if (tab.name == u"subfunction")
+        if (tab.name == "subfunction"sv)
             tabs.set(tab.id(), {.idSubZone = tab.id(), .subZoneLabel = tab.text});
     }
     return tabs;
@@ -35,11 +35,11 @@ QoFuncZone readFuncZone(const XmlNode& entry, Required& required)
 {
     QoFuncZone zone{.idFuncZone = entry.id()};
     for (const XmlNode& field : entry.children) {
-        if (field.name == u"label")
+        if (field.name == "label"sv)
             zone.funcLabel = required.text(field);
-        else if (field.name == u"color")
+        else if (field.name == "color"sv)
             zone.funcColor = Numbers::toUint32(required.number(field));
-        else if (field.name == u"subfunctions")
+        else if (field.name == "subfunctions"sv)
             zone.subZones = readTabs(field);
     }
     return zone;
