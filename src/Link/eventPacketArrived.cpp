@@ -164,7 +164,8 @@ eventPacketArrived::eventPacketArrived(const QByteArray& bytes)
     reader->addData(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     reader->setNamespaceProcessing(false);
     xData = buildTree(*reader);
-    if (xData && text.size() <= largestSmallMessage) {
+    // A reader never gives back the room that a large text or a DTD took.
+    if (xData && text.size() <= largestSmallMessage && text.find("<!") == text.npos) {
         reader->clear();
         spare = std::move(reader);
     }
