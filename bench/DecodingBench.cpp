@@ -38,9 +38,10 @@ BENCHMARK(DecodeDeviceList)->Arg(500)->Arg(5'000);
 // Budget: 100 ms for 10,000, and at most twelve times the cost of 1,000.
 void DecodeStates(benchmark::State& state)
 {
-    const QString message = R"(<qodv-state><device id="%1"><statetype>1</statetype><statevalue>18.5</statevalue>)"
-                            "<timefleeting>-32768</timefleeting><endvalue>-32768</endvalue><speed>-32768</speed>"
-                            "</device></qodv-state>";
+    const QString message =
+        R"(<qodv-state><device id="%1"><statetype>1</statetype><statevalue>18.5</statevalue>)"
+        "<timefleeting>-32768</timefleeting><endvalue>-32768</endvalue><speed>-32768</speed>"
+        "</device></qodv-state>";
     std::vector<QByteArray> messages;
     for (std::int64_t id = 0; id < state.range(0); ++id)
         messages.push_back(message.arg(id).toUtf8());

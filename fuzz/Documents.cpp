@@ -25,8 +25,9 @@ void checkSchedules(const QoScheduleConfig& list)
         Fuzz::require(action.getTipo() == other.getTipo() && date.isValid == otherDate.isValid &&
                           date.scheduledDate == otherDate.scheduledDate,
                       "saving does not move an action");
-        Fuzz::require(Numbers::same(action.qoDvStates.front().stateValue, other.qoDvStates.front().stateValue),
-                      "saving does not change a value");
+        Fuzz::require(
+            Numbers::same(action.qoDvStates.front().stateValue, other.qoDvStates.front().stateValue),
+            "saving does not change a value");
     }
 }
 

@@ -18,13 +18,13 @@ TEST(Numbers, ReadsOnlyItsOwnGrammar)
         double leading;
     };
     for (const Case& c : std::initializer_list<Case>{
-             {"", 0, false, NaN},       {" 12\n", 12, false, 12},     {"0042", 42, true, 42},
-             {"-7", -7, true, -7},      {"+1.5", 1.5, true, 1},       {".5", 0.5, true, NaN},
-             {"5.", 5, true, 5},        {"1.5e-3", 0.0015, true, 1},  {"0x1F", 31, true, 31},
-             {"1e999", infinity, true, 1}, {"1e-999", 0, true, 1},    {"0x", NaN, false, NaN},
-             {"0x1G", NaN, false, 1},   {"nan", NaN, false, NaN},     {"inf", NaN, false, NaN},
-             {"1e", NaN, false, 1},     {"1,5", NaN, false, 1},       {".", NaN, false, NaN},
-             {"6060ab", NaN, false, 6060}, {"3.255.1", NaN, false, 3}, {"٣", NaN, false, NaN}}) {
+             {"", 0, false, NaN},          {" 12\n", 12, false, 12},    {"0042", 42, true, 42},
+             {"-7", -7, true, -7},         {"+1.5", 1.5, true, 1},      {".5", 0.5, true, NaN},
+             {"5.", 5, true, 5},           {"1.5e-3", 0.0015, true, 1}, {"0x1F", 31, true, 31},
+             {"1e999", infinity, true, 1}, {"1e-999", 0, true, 1},      {"0x", NaN, false, NaN},
+             {"0x1G", NaN, false, 1},      {"nan", NaN, false, NaN},    {"inf", NaN, false, NaN},
+             {"1e", NaN, false, 1},        {"1,5", NaN, false, 1},      {".", NaN, false, NaN},
+             {"6060ab", NaN, false, 6060}, {"3.255.1", NaN, false, 3},  {"٣", NaN, false, NaN}}) {
         SCOPED_TRACE(c.text);
         const QString text = c.text;
         EXPECT_THAT(toNumber(text), NanSensitiveDoubleEq(c.number));
@@ -35,10 +35,18 @@ TEST(Numbers, ReadsOnlyItsOwnGrammar)
 
 TEST(Numbers, WritesTheShortestDigits)
 {
-    for (const auto& [value, text] : std::initializer_list<std::pair<double, QString>>{
-             {-0.0, "0"}, {-32768, "-32768"}, {18.5, "18.5"}, {100000, "100000"}, {1234567, "1234567"},
-             {0.1 + 0.2, "0.30000000000000004"}, {-0.000001, "-0.000001"}, {1e-7, "1e-7"},
-             {1.2345678901234568e20, "123456789012345680000"}, {1.5e21, "1.5e+21"}, {NaN, "NaN"}})
+    for (const auto& [value, text] :
+         std::initializer_list<std::pair<double, QString>>{{-0.0, "0"},
+                                                           {-32768, "-32768"},
+                                                           {18.5, "18.5"},
+                                                           {100000, "100000"},
+                                                           {1234567, "1234567"},
+                                                           {0.1 + 0.2, "0.30000000000000004"},
+                                                           {-0.000001, "-0.000001"},
+                                                           {1e-7, "1e-7"},
+                                                           {1.2345678901234568e20, "123456789012345680000"},
+                                                           {1.5e21, "1.5e+21"},
+                                                           {NaN, "NaN"}})
         EXPECT_EQ(toText(value), text);
 }
 
@@ -60,8 +68,14 @@ TEST(Numbers, CastsAreDefinedForEveryValue)
 
 TEST(Numbers, RoundsToAStepWithoutRepresentationError)
 {
-    for (const auto& [value, step, rounded] : std::initializer_list<std::array<double, 3>>{
-             {0.3, 0.1, 0.3}, {21.4, 0.1, 21.4}, {0.9, 0.3, 0.9}, {1.26, 0.5, 1.5}, {0.7, 0.25, 0.75},
-             {-2.5, 1, -2}, {17, 5, 15}, {1.26, 0, 1.26}, {1.26, NaN, 1.26}})
+    for (const auto& [value, step, rounded] : std::initializer_list<std::array<double, 3>>{{0.3, 0.1, 0.3},
+                                                                                           {21.4, 0.1, 21.4},
+                                                                                           {0.9, 0.3, 0.9},
+                                                                                           {1.26, 0.5, 1.5},
+                                                                                           {0.7, 0.25, 0.75},
+                                                                                           {-2.5, 1, -2},
+                                                                                           {17, 5, 15},
+                                                                                           {1.26, 0, 1.26},
+                                                                                           {1.26, NaN, 1.26}})
         EXPECT_EQ(roundToStep(value, step), rounded) << value << " by " << step;
 }

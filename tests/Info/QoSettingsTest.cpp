@@ -4,8 +4,13 @@
 
 TEST(QoSettings, FindsTheClientInThePinList)
 {
-    for (const auto& [client, key] : std::initializer_list<std::pair<QString, QString>>{
-             {"0", "0"}, {"1", "2"}, {"16", "17"}, {"Web", "18"}, {"Mobile", "19"}, {"", "1"}, {"web", "NaN"}}) {
+    for (const auto& [client, key] : std::initializer_list<std::pair<QString, QString>>{{"0", "0"},
+                                                                                        {"1", "2"},
+                                                                                        {"16", "17"},
+                                                                                        {"Web", "18"},
+                                                                                        {"Mobile", "19"},
+                                                                                        {"", "1"},
+                                                                                        {"web", "NaN"}}) {
         qoSettings().cliNum = client;
         EXPECT_EQ(qoSettings().cliKey(), key);
     }

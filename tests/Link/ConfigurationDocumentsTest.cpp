@@ -31,20 +31,23 @@ QString favourite(const QString& fields)
 TEST(ClientSettings, AddressAndPortAreOnlyFallbacks)
 {
     const QoSettings& settings = qoSettings();
-    EXPECT_TRUE(applyClientSettings("<kxip>a</kxip><kxip>b</kxip><kxport>1</kxport><other/><offline>True</offline>"
-                                    "<handcursorvisible>true</handcursorvisible><security>2</security>"));
-    EXPECT_EQ(std::tuple(settings.kxIp, settings.kxPort, settings.workOffLine, settings.cursorVisible, settings.secBut),
+    EXPECT_TRUE(
+        applyClientSettings("<kxip>a</kxip><kxip>b</kxip><kxport>1</kxport><other/><offline>True</offline>"
+                            "<handcursorvisible>true</handcursorvisible><security>2</security>"));
+    EXPECT_EQ(std::tuple(settings.kxIp, settings.kxPort, settings.workOffLine, settings.cursorVisible,
+                         settings.secBut),
               std::tuple("a", 6060, false, true, "2"));
 
     qoSettings().kxPort = 0;
-    EXPECT_FALSE(applyClientSettings("<kxport>1</kxport><offline>true</offline><kxip/><security>0</security>"));
+    EXPECT_FALSE(
+        applyClientSettings("<kxport>1</kxport><offline>true</offline><kxip/><security>0</security>"));
     EXPECT_EQ(std::tuple(settings.kxPort, settings.workOffLine, settings.secBut), std::tuple(1, true, "2"));
 }
 
 TEST(UiSettings, IconSizeFloorsToTens)
 {
-    for (const auto& [text, scale] :
-         std::initializer_list<std::pair<QString, double>>{{"75", 0.7}, {"", 1}, {"125", 1.2}, {"x", 1}, {"5", 0}}) {
+    for (const auto& [text, scale] : std::initializer_list<std::pair<QString, double>>{
+             {"75", 0.7}, {"", 1}, {"125", 1.2}, {"x", 1}, {"5", 0}}) {
         decoded("<qoui-settings><icosize>" + text + "</icosize></qoui-settings>");
         EXPECT_EQ(qoSettings().icosize, scale);
     }
@@ -76,10 +79,11 @@ TEST(UiSettings, DoorPhoneIsReadByPositionAndPartialWritesStay)
 
 TEST(ZoneMaps, GeoZonesTellEmptyFromAbsent)
 {
-    const GeoZoneTable zones = decoded("<qogeo-map><z id='5'><label>Old</label></z><z id='x'/>"
-                                       "<z id='5'><label/></z>"
-                                       "<z id='2'><label>Sala</label><mapfile>a.png</mapfile></z></qogeo-map>")
-                                   .geoZones;
+    const GeoZoneTable zones =
+        decoded("<qogeo-map><z id='5'><label>Old</label></z><z id='x'/>"
+                "<z id='5'><label/></z>"
+                "<z id='2'><label>Sala</label><mapfile>a.png</mapfile></z></qogeo-map>")
+            .geoZones;
     EXPECT_THAT(idsOf(zones), ElementsAre(2, 5));
     EXPECT_EQ(std::tuple(zones.value(2).geoLabel, zones.value(2).mapFile), std::tuple("Sala", "a.png"));
     EXPECT_EQ(std::tuple(zones.value(5).geoLabel, zones.value(5).mapFile), std::tuple(" ", ""));
@@ -88,7 +92,8 @@ TEST(ZoneMaps, GeoZonesTellEmptyFromAbsent)
 TEST(ZoneMaps, SectionsHaveWrappedColoursAndTabsWithGaps)
 {
     const FuncZoneTable zones =
-        decoded("<qofunction-map><f id='1'><color>0x3E84CA</color><subfunctions><subfunction id='3'>Luci</subfunction>"
+        decoded("<qofunction-map><f id='1'><color>0x3E84CA</color><subfunctions><subfunction "
+                "id='3'>Luci</subfunction>"
                 "<subfunction id='0'/><other id='1'/></subfunctions></f><f id='4'><color>-1</color></f>"
                 "</qofunction-map>")
             .funcZones;
@@ -115,7 +120,8 @@ TEST(DeviceList, ReadsEveryFieldOfAnIcon)
                            .dvConfigList.value(7);
     ASSERT_EQ(icons.size(), 2U);
     const QoDvConfig& icon = *icons[0];
-    EXPECT_EQ(std::tuple(icon.shortLabel, icon.idIcon, icon.idKey, icon.dvType), std::tuple("Clima", "ico3", 9, "qodAnalog"));
+    EXPECT_EQ(std::tuple(icon.shortLabel, icon.idIcon, icon.idKey, icon.dvType),
+              std::tuple("Clima", "ico3", 9, "qodAnalog"));
     EXPECT_EQ(std::tuple(icon.minValue, icon.maxValue, icon.step, icon.isLocked, icon.isAlexa, icon.isGhome),
               std::tuple(5, 30, 0.5, false, 1, -1));
     const QoDvGeoZone& place = icon.dvGeoZone;
@@ -125,7 +131,8 @@ TEST(DeviceList, ReadsEveryFieldOfAnIcon)
               std::tuple("Comfort", "21.0", 21));
     EXPECT_TRUE(std::isnan(icon.presets[1].number));
     ASSERT_EQ(icon.dvFuncZones.size(), 2U);
-    EXPECT_TRUE(icon.dvFuncZones[0].hasTab(0) && icon.dvFuncZones[0].hasTab(3) && !icon.dvFuncZones[0].hasTab(1));
+    EXPECT_TRUE(icon.dvFuncZones[0].hasTab(0) && icon.dvFuncZones[0].hasTab(3) &&
+                !icon.dvFuncZones[0].hasTab(1));
     EXPECT_EQ(icon.dvFuncZones[1].nIdFuncZone, 4);
     const QoDvState& state = *icon.qoDvState;
     EXPECT_EQ(std::tuple(state.idDv, state.stateType, state.stateValue, state.stateValueStr, state.uom),
@@ -148,11 +155,13 @@ TEST(DeviceList, OnlyACompleteListReplacesTheCameras)
 {
     const QString camera = "<d id='%1'><type>qodPopup</type></d>";
     decoded(deviceList(camera.arg(40) + camera.arg(41)));
-    const DeviceTable latest = decoded(deviceList("<d id='40'/>" + camera.arg(40) + camera.arg(40))).dvConfigList;
+    const DeviceTable latest =
+        decoded(deviceList("<d id='40'/>" + camera.arg(40) + camera.arg(40))).dvConfigList;
 
     for (const QString field : {"<id_icon/>", "<step> </step>", "<isghome/>", "<geozone><posx/></geozone>",
                                 "<presets><preset value='1'/></presets>", "<state><statevalue/></state>"})
-        EXPECT_TRUE(isDropped(deviceList(camera.arg(42) + "<d id='1'>" + field + "</d>"))) << qPrintable(field);
+        EXPECT_TRUE(isDropped(deviceList(camera.arg(42) + "<d id='1'>" + field + "</d>")))
+            << qPrintable(field);
 
     EXPECT_THAT(idsOf(qoSettings().camList), ElementsAre(40));
     EXPECT_EQ(qoSettings().camList.value(40), latest.value(40).at(1));
@@ -171,8 +180,9 @@ TEST(SceneList, ReadsASceneAsADeviceOfTheScenesSection)
               std::tuple(4, "ico10000", "a+b%20", true, 2));
     EXPECT_EQ(std::tuple(scene->isAlexa, scene->isGhome, scene->maxValue, scene->presets.at(0).value),
               std::tuple(-1, 0, 1, "16"));
-    EXPECT_EQ(std::tuple(scene->qoDvState->idDv, scene->qoDvState->stateType, scene->dvFuncZones.at(0).nIdFuncZone),
-              std::tuple(9, 0, 3));
+    EXPECT_EQ(
+        std::tuple(scene->qoDvState->idDv, scene->qoDvState->stateType, scene->dvFuncZones.at(0).nIdFuncZone),
+        std::tuple(9, 0, 3));
     EXPECT_EQ(std::tuple(scene->actions.at(0).timer, scene->actions.at(0).qoDvState.idDv), std::tuple(5, 24));
 
     EXPECT_TRUE(isDropped(sceneList("<actions><action><qodv-state/></action></actions>")));
@@ -180,21 +190,37 @@ TEST(SceneList, ReadsASceneAsADeviceOfTheScenesSection)
 
 TEST(SceneList, ALabelThatDoesNotDecodeIsShownAsItIs)
 {
-    for (const auto& [sent, shown] : std::initializer_list<std::pair<QString, QString>>{
-             {"Buona%20notte+casa", "Buona notte casa"}, {"a%2Bb", "a b"}, {"è%c3%A8%25", "èè%"},
-             {"Luci 50%", "Luci 50%"}, {"50%+on%20", "50% on%20"}, {"caff%E8+1", "caff%E8 1"}, {"a%C3", "a%C3"}, {"", ""}})
-        EXPECT_EQ(decoded(sceneList("<scenelabel>" + sent + "</scenelabel>")).sceneConfigList.value(0).at(0)->shortLabel,
+    for (const auto& [sent, shown] :
+         std::initializer_list<std::pair<QString, QString>>{{"Buona%20notte+casa", "Buona notte casa"},
+                                                            {"a%2Bb", "a b"},
+                                                            {"è%c3%A8%25", "èè%"},
+                                                            {"Luci 50%", "Luci 50%"},
+                                                            {"50%+on%20", "50% on%20"},
+                                                            {"caff%E8+1", "caff%E8 1"},
+                                                            {"a%C3", "a%C3"},
+                                                            {"", ""}})
+        EXPECT_EQ(decoded(sceneList("<scenelabel>" + sent + "</scenelabel>"))
+                      .sceneConfigList.value(0)
+                      .at(0)
+                      ->shortLabel,
                   shown);
 }
 
 TEST(SceneList, ShowsOnlyTheScenesOfThisClient)
 {
-    for (const auto& [client, listed, visible] : std::initializer_list<std::tuple<QString, QString, bool>>{
-             {"3", "id='3'", true}, {"3", "id='255'", true}, {"3", "id='03'", false}, {"3", "id='4'", false},
-             {"Web", "id='18'", true}, {"Mobile", "id='17'", true}, {"Mobile", "id='19'", false}, {"", "", false}}) {
+    for (const auto& [client, listed, visible] :
+         std::initializer_list<std::tuple<QString, QString, bool>>{{"3", "id='3'", true},
+                                                                   {"3", "id='255'", true},
+                                                                   {"3", "id='03'", false},
+                                                                   {"3", "id='4'", false},
+                                                                   {"Web", "id='18'", true},
+                                                                   {"Mobile", "id='17'", true},
+                                                                   {"Mobile", "id='19'", false},
+                                                                   {"", "", false}}) {
         qoSettings().cliNum = client;
         const QString clients = "<clients><client id='9'/><client " + listed + "/></clients>";
-        EXPECT_EQ(decoded(sceneList(clients)).sceneConfigList.contains(0), visible) << qPrintable(client + listed);
+        EXPECT_EQ(decoded(sceneList(clients)).sceneConfigList.contains(0), visible)
+            << qPrintable(client + listed);
     }
 }
 
@@ -209,7 +235,8 @@ TEST(Favourites, ReadsThreeLevelsInDocumentOrder)
                                       .preferitiList;
     EXPECT_EQ(qoSettings().preferitiLevel, 2);
     ASSERT_EQ(folders.size(), 2U);
-    EXPECT_EQ(std::tuple(folders[0]->idDv, folders[0]->shortLabel, folders[0]->idIcon), std::tuple(5, "Casa", "home"));
+    EXPECT_EQ(std::tuple(folders[0]->idDv, folders[0]->shortLabel, folders[0]->idIcon),
+              std::tuple(5, "Casa", "home"));
     EXPECT_EQ(std::tuple(folders[1]->idDv, folders[1]->isFolderOrDevice), std::tuple(-1, QoPreferito::RAMO));
 
     const PreferitiList& tiles = folders[0]->children;
@@ -225,7 +252,9 @@ TEST(Favourites, ReadsThreeLevelsInDocumentOrder)
 
 TEST(Favourites, DevicesHaveTheirOwnFallbacks)
 {
-    const auto device = [](const QString& fields) { return decoded(favourite(fields)).preferitiList.at(0)->children.at(0); };
+    const auto device = [](const QString& fields) {
+        return decoded(favourite(fields)).preferitiList.at(0)->children.at(0);
+    };
     EXPECT_EQ(device("")->maxValue, 0);
     EXPECT_EQ(device("<max/>")->maxValue, 1);
     EXPECT_EQ(device("<step>x</step>")->step, 1);

@@ -16,9 +16,10 @@ QString command(const QString& id, const QString& type, const QString& value)
 
 TEST(Messages, RequestsHaveTheirExactForm)
 {
-    EXPECT_EQ(retAskQoPwd() + retRequestKxStats() + retAskQoDvSync() + retAskPhyID() + retIoTBinding(),
-              "<pw-ask /><kx-state-ask></kx-state-ask><qosynch-ask></qosynch-ask><idrequest>3.255.1</idrequest>"
-              "<iotbinding>180</iotbinding>");
+    EXPECT_EQ(
+        retAskQoPwd() + retRequestKxStats() + retAskQoDvSync() + retAskPhyID() + retIoTBinding(),
+        "<pw-ask /><kx-state-ask></kx-state-ask><qosynch-ask></qosynch-ask><idrequest>3.255.1</idrequest>"
+        "<iotbinding>180</iotbinding>");
     EXPECT_EQ(retAskQoScnCfgXML(), R"(<qoscene-ask><scene id="-1"/></qoscene-ask>)");
     EXPECT_EQ(retAskQoDvScheduleXML(24), "<qodv-schedule-ask>24</qodv-schedule-ask>");
     EXPECT_EQ(retRequestFreeze(7), "<freezescene>7</freezescene>");
@@ -30,10 +31,12 @@ TEST(Messages, CommandsCarryTheNumberOrTheTextByType)
               command("24", "1", "18.5"));
     EXPECT_EQ(retQoDvStateXML({.stateType = 9, .idDv = 100000, .stateValue = Numbers::NaN}),
               command("100000", "9", "NaN"));
-    EXPECT_EQ(retQoDvStateXML({.stateType = 50, .idDv = 1, .stateValueStr = "A&B"}), command("1", "50", "A&amp;B"));
-    EXPECT_EQ(retQoDvStateXML({.stateType = 249, .idDv = 3, .timeFleeting = 1, .speed = 3, .endValue = 2}),
-              R"(<qodv-state><device id="3"><statetype>249</statetype><statevalue></statevalue><timefleeting>1)"
-              "</timefleeting><endvalue>2</endvalue><speed>3</speed></device></qodv-state>");
+    EXPECT_EQ(retQoDvStateXML({.stateType = 50, .idDv = 1, .stateValueStr = "A&B"}),
+              command("1", "50", "A&amp;B"));
+    EXPECT_EQ(
+        retQoDvStateXML({.stateType = 249, .idDv = 3, .timeFleeting = 1, .speed = 3, .endValue = 2}),
+        R"(<qodv-state><device id="3"><statetype>249</statetype><statevalue></statevalue><timefleeting>1)"
+        "</timefleeting><endvalue>2</endvalue><speed>3</speed></device></qodv-state>");
 }
 
 TEST(Messages, ClockGoesOutEvenToUnknownDevices)

@@ -23,9 +23,10 @@ TEST(QoParser, DropsWhatIsMalformedUnknownOrIncomplete)
 {
     qoSettings().kxMasterPin = "1234";
     for (const char* text :
-         {"", "plain words", "<pw>1", "<pw>1</pw><pw>2</pw>", "<PW>1</PW>", "<pw/>", "<pw> \n </pw>", "<pw><a>1</a></pw>",
-          "<idrequest/>", "<qodv-state/>", "<kx-state-ask><serial/></kx-state-ask>",
-          "<!DOCTYPE pw [<!ENTITY a '1'>]><pw>&a;</pw>", "<!DOCTYPE pw [<!ATTLIST pw a CDATA 'b'>]><pw>1</pw>"})
+         {"", "plain words", "<pw>1", "<pw>1</pw><pw>2</pw>", "<PW>1</PW>", "<pw/>", "<pw> \n </pw>",
+          "<pw><a>1</a></pw>", "<idrequest/>", "<qodv-state/>", "<kx-state-ask><serial/></kx-state-ask>",
+          "<!DOCTYPE pw [<!ENTITY a '1'>]><pw>&a;</pw>",
+          "<!DOCTYPE pw [<!ATTLIST pw a CDATA 'b'>]><pw>1</pw>"})
         EXPECT_TRUE(isDropped(text)) << text;
     EXPECT_EQ(qoSettings().kxMasterPin, "1234");
 }
@@ -43,7 +44,8 @@ TEST(QoParser, OneTextLeavesNothingBehindForTheNext)
 TEST(QoParser, BoundsDepthAndAttributes)
 {
     const auto nested = [](qsizetype depth) {
-        return "<pw-ok>" + QString("<a>").repeated(depth - 1) + QString("</a>").repeated(depth - 1) + "</pw-ok>";
+        return "<pw-ok>" + QString("<a>").repeated(depth - 1) + QString("</a>").repeated(depth - 1) +
+               "</pw-ok>";
     };
     EXPECT_FALSE(isDropped(nested(eventPacketArrived::maxDepth)));
     EXPECT_TRUE(isDropped(nested(eventPacketArrived::maxDepth + 1)));
@@ -111,8 +113,9 @@ TEST(QoParser, ReadsDeviceStates)
     const auto stateOf = [](const QString& device) {
         return decoded("<qodv-state>" + device + "<device id='99'/></qodv-state>").qoDvState.value();
     };
-    QoDvState state = stateOf("<d id='0x18'><speed>3</speed><statetype>1</statetype><statevalue>18.5</statevalue>"
-                              "<statevalue/><timefleeting>1</timefleeting><endvalue>2</endvalue></d>");
+    QoDvState state =
+        stateOf("<d id='0x18'><speed>3</speed><statetype>1</statetype><statevalue>18.5</statevalue>"
+                "<statevalue/><timefleeting>1</timefleeting><endvalue>2</endvalue></d>");
     EXPECT_EQ(std::tuple(state.idDv, state.stateType, state.stateValue), std::tuple(24, 1, 18.5));
     EXPECT_EQ(std::tuple(state.timeFleeting, state.endValue, state.speed), std::tuple(1, 2, 3));
 
@@ -135,7 +138,8 @@ TEST(QoParser, ReadsCloudFlagsOverEachRecordsDefaults)
     };
     const auto event = [](const QString& root) {
         return decoded(
-            QString("<%1 id='7'><isghome>2.7</isghome><istelegram>x</istelegram><isifttt>-3</isifttt></%1>").arg(root));
+            QString("<%1 id='7'><isghome>2.7</isghome><istelegram>x</istelegram><isifttt>-3</isifttt></%1>")
+                .arg(root));
     };
     const auto scene = event("qoscene-iot-manage").qoScn;
     EXPECT_EQ(scene->idScene, 7);

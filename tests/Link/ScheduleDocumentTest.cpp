@@ -20,12 +20,14 @@ struct Action {
 
     QString xml() const
     {
-        return QString(R"(<qoschedule idpos="%1"><label>a &amp; b</label><description></description><date>%2</date>)"
-                       "<time>%3</time><isalldays>%4</isalldays><weekly>%5</weekly><monthly>%6</monthly>"
-                       R"(<yearly>0</yearly><qodv-state><device id="24"><statetype>1</statetype><statevalue>%7)"
-                       "</statevalue><timefleeting>-32768</timefleeting><endvalue>-32768</endvalue>"
-                       "<speed>-32768</speed></device></qodv-state></qoschedule>")
-            .arg(QString::number(idpos), date, time, QString::number(everyDay), weekly, QString::number(monthly), value);
+        return QString(
+                   R"(<qoschedule idpos="%1"><label>a &amp; b</label><description></description><date>%2</date>)"
+                   "<time>%3</time><isalldays>%4</isalldays><weekly>%5</weekly><monthly>%6</monthly>"
+                   R"(<yearly>0</yearly><qodv-state><device id="24"><statetype>1</statetype><statevalue>%7)"
+                   "</statevalue><timefleeting>-32768</timefleeting><endvalue>-32768</endvalue>"
+                   "<speed>-32768</speed></device></qodv-state></qoschedule>")
+            .arg(QString::number(idpos), date, time, QString::number(everyDay), weekly,
+                 QString::number(monthly), value);
     }
 };
 
@@ -49,8 +51,9 @@ class ScheduleDocument : public testing::Test {
 
 TEST_F(ScheduleDocument, RepeatingActionsGoBackRenumberedAndInTheCurrentWeek)
 {
-    const QoScheduleConfig list = read(Action{.idpos = 2000000000, .time = "17;23", .everyDay = 1}.xml() +
-                                       Action{.idpos = 2, .weekly = "0;1;2;1;x;-1;;1;1"}.xml() + Action{.idpos = -1}.xml());
+    const QoScheduleConfig list =
+        read(Action{.idpos = 2000000000, .time = "17;23", .everyDay = 1}.xml() +
+             Action{.idpos = 2, .weekly = "0;1;2;1;x;-1;;1;1"}.xml() + Action{.idpos = -1}.xml());
     EXPECT_THAT(idsOf(list.qoSchedules), ElementsAre(2, 2000000000));
     EXPECT_EQ(list.qoSchedules.value(2).scheduleDates.size(), 3U);
     EXPECT_EQ(Messages::retQoSchedListXML(list),
@@ -70,10 +73,16 @@ TEST_F(ScheduleDocument, TheHourThatSummerTimeSkipsStillExists)
 
 TEST_F(ScheduleDocument, UntouchedActionsGoBackAsTheyCame)
 {
-    for (const Action& action : std::initializer_list<Action>{
-             {.value = "-32768"}, {.value = "ON"}, {.value = ""}, {.value = "18.50"},
-             {.date = "2024;2;31", .time = "7;5", .monthly = 1}, {.date = "never"}, {.time = "23"},
-             {.time = "dawn", .weekly = "0;0;0;0;0;0;1"}, {.time = "dawn", .everyDay = 1}})
+    for (const Action& action :
+         std::initializer_list<Action>{{.value = "-32768"},
+                                       {.value = "ON"},
+                                       {.value = ""},
+                                       {.value = "18.50"},
+                                       {.date = "2024;2;31", .time = "7;5", .monthly = 1},
+                                       {.date = "never"},
+                                       {.time = "23"},
+                                       {.time = "dawn", .weekly = "0;0;0;0;0;0;1"},
+                                       {.time = "dawn", .everyDay = 1}})
         EXPECT_EQ(Messages::retQoSchedListXML(read(action.xml())), listOf(action.xml()));
 }
 
@@ -117,7 +126,8 @@ TEST_F(ScheduleDocument, IncompleteActionsNeverSpoilTheList)
 TEST_F(ScheduleDocument, FlagsAreSetOnlyByTheNumberOne)
 {
     const auto flags = [](const QString& fields) {
-        const auto list = decoded("<qodv-schedule-list>" + fields + "</qodv-schedule-list>").qoDvSchedConfig.value();
+        const auto list =
+            decoded("<qodv-schedule-list>" + fields + "</qodv-schedule-list>").qoDvSchedConfig.value();
         return std::pair(list.isLocked, list.enabled);
     };
     EXPECT_EQ(flags(""), std::pair(false, true));

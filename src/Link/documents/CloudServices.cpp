@@ -18,8 +18,9 @@ std::optional<Record> withFlags(Record record, const XmlNode& root)
 
 QString switchMessage(const QString& root, const QString& attributes, CloudService service, bool enabled)
 {
-    return Markup::element(root, Markup::flagElement(QString::fromUtf8(CloudServices::elementName(service)), enabled),
-                           attributes + Markup::attribute("pin", qoSettings().kxMasterPin));
+    return Markup::element(
+        root, Markup::flagElement(QString::fromUtf8(CloudServices::elementName(service)), enabled),
+        attributes + Markup::attribute("pin", qoSettings().kxMasterPin));
 }
 
 } // namespace

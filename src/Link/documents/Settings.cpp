@@ -28,8 +28,9 @@ void applyClientSetting(QoSettings& settings, std::string_view key, const QStrin
 
 bool isClientSetting(std::string_view key)
 {
-    static const std::set<std::string_view> keys{"defaultfunczone", "defaultfuncsubzone", "defaultgeozone", "kxip",
-                                  "kxport",          "handcursorvisible",  "offline",        "security"};
+    static const std::set<std::string_view> keys{
+        "defaultfunczone", "defaultfuncsubzone", "defaultgeozone", "kxip",
+        "kxport",          "handcursorvisible",  "offline",        "security"};
     return keys.contains(key);
 }
 
