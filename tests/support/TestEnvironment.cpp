@@ -8,6 +8,8 @@
 #include "Info/language.h"
 #include "Platform/Host/Host.h"
 #include "Platform/Net/Http.h"
+#include "support/FakePlayback.h"
+#include "support/FakeWebPage.h"
 #include "Platform/Store/Deployment.h"
 #include "Platform/Store/LocalStore.h"
 
@@ -63,6 +65,8 @@ void TestEnvironment::reset()
     Clock::hold(startDate());
     deployment() = onLoopback();
     Http::forgetConnections();
+    FakePlayback::install();
+    FakeWebPage::install();
     qoSettings() = {};
     QoUiPosition::setDimension(1024, 768);
     texts() = language();
