@@ -39,11 +39,16 @@ protected:
         return view;
     }
 
-    QString nextEvent() { return waitUntil([&] { return !events.isEmpty(); }) ? events.takeFirst() : QString(); }
+    QString nextEvent()
+    {
+        return waitUntil([&] { return !events.isEmpty(); }) ? events.takeFirst() : QString();
+    }
 
     bool shows(QPoint point, const QColor& color)
     {
-        return waitUntil([&] { return window->screen()->grabWindow(window->winId()).toImage().pixelColor(point) == color; });
+        return waitUntil([&] {
+            return window->screen()->grabWindow(window->winId()).toImage().pixelColor(point) == color;
+        });
     }
 
     RealWebEngine engine;
@@ -55,7 +60,8 @@ protected:
 
 TEST_F(WebEngineTest, ShowsAPageInItsRectangleAtTheStagesScale)
 {
-    servePage("/", "<body style='margin:0;background:#00f'><div style='width:100px;height:100px;background:#f00'>");
+    servePage(
+        "/", "<body style='margin:0;background:#00f'><div style='width:100px;height:100px;background:#f00'>");
     const WId nativeWindow = window->winId();
     WebView* view = addView();
     view->load(server.url("/"));

@@ -8,10 +8,10 @@
 #include "Info/language.h"
 #include "Platform/Host/Host.h"
 #include "Platform/Net/Http.h"
-#include "support/FakePlayback.h"
-#include "support/FakeWebPage.h"
 #include "Platform/Store/Deployment.h"
 #include "Platform/Store/LocalStore.h"
+#include "support/FakePlayback.h"
+#include "support/FakeWebPage.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -1,5 +1,7 @@
 #include "Platform/Host/Host.h"
 
+#include "Platform/Stage/DisplayObject.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -143,7 +145,7 @@ void Host::answer(qint64 id, const std::optional<QJsonValue>& result)
     if (!node)
         return;
     node.mapped().timeout.stop();
-    if (node.mapped().owner)
+    if (DisplayObject::isAlive(node.mapped().owner))
         node.mapped().done(result);
 }
 

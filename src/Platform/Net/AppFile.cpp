@@ -1,6 +1,7 @@
 #include "Platform/Net/AppFile.h"
 
 #include "Core/AppFolder.h"
+#include "Platform/Stage/DisplayObject.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -34,10 +35,12 @@ Transfer AppFile::read(QObject* owner, ResponseHandler done, ProgressHandler pro
     QMetaObject::invokeMethod(
         job,
         [source = *this, job = QPointer(job), done = std::move(done), progress = std::move(progress)] {
+            if (!DisplayObject::isAlive(job))
+                return;
             const Response response = readNow(source);
             if (progress && response.ok())
                 progress(response.body.size(), response.body.size());
-            if (!job)
+            if (!DisplayObject::isAlive(job))
                 return;
             delete job.data();
             done(response);

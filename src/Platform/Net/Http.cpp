@@ -1,6 +1,7 @@
 #include "Platform/Net/Http.h"
 
 #include "Platform/Net/Address.h"
+#include "Platform/Stage/DisplayObject.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
@@ -160,7 +161,8 @@ private:
         }
         restartTimeout();
         // A copy, because the handler may delete this job.
-        if (const ProgressHandler progress = m_progress; progress && isSuccess())
+        if (const ProgressHandler progress = m_progress;
+            progress && isSuccess() && DisplayObject::isAlive(this))
             progress(m_body.size(), total >= m_body.size() ? total : 0);
     }
 
@@ -205,7 +207,7 @@ private:
 
     void finish(const Response& response)
     {
-        const ResponseHandler done = std::move(m_done);
+        const ResponseHandler done = DisplayObject::isAlive(this) ? std::move(m_done) : nullptr;
         delete this;
         if (done)
             done(response);

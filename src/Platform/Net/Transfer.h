@@ -56,7 +56,8 @@ struct Response {
     bool ok() const { return error == Error::None; }
 };
 
-/// Called once, never from inside the call that started the transfer. It may delete the owner.
+/// Called once, never from inside the call that started the transfer, and not once the owner is
+/// deleted or disposed of. It may delete the owner.
 using ResponseHandler = std::function<void(const Response&)>;
 /// `total` is 0 when the size is not known.
 using ProgressHandler = std::function<void(qint64 loaded, qint64 total)>;

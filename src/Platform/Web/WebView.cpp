@@ -46,8 +46,9 @@ WebPage* WebView::page() const
 
 bool WebView::openPage()
 {
-    WebPage* page = WebPage::create(m_profile == Profile::SignIn ? SignInProfile::folder() : QString(),
-                                    [view = QPointer(this)](const QUrl& url) { return isAlive(view) && view->allows(url); });
+    WebPage* page = WebPage::create(
+        m_profile == Profile::SignIn ? SignInProfile::folder() : QString(),
+        [view = QPointer(this)](const QUrl& url) { return isAlive(view) && view->allows(url); });
     if (!page)
         return false;
     connect(page, &WebPage::loaded, this, [this] { announce(&WebView::loaded); });

@@ -1,9 +1,11 @@
 #include "Platform/Net/Http.h"
 
 #include "Platform/Net/AppFile.h"
+#include "Platform/Stage/Stage.h"
 #include "support/HttpServer.h"
 #include "support/Testing.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QSslKey>
 #include <QSslServer>
@@ -142,6 +144,17 @@ TEST_F(HttpTest, EndsWithItsOwnerOrHandleEvenInsideACallback)
     EXPECT_TRUE(waitUntil([&] { return server.openConnections() == 0; }));
     EXPECT_TRUE(responses.isEmpty());
     EXPECT_EQ(Clock::activeCount(), 0);
+}
+
+TEST_F(HttpTest, ADisposedOwnerHearsNothingWhileItAwaitsDeletion)
+{
+    Stage stage;
+    DisplayObject* tile = stage.add();
+    Http::get(tile, QUrl(), record());
+    AppFile{"language", "ITA.txt"}.read(tile, record());
+    tile->dispose();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    EXPECT_TRUE(responses.isEmpty());
 }
 
 TEST_F(HttpTest, CredentialsStayWithTheirOrigin)

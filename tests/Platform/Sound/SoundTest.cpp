@@ -1,4 +1,5 @@
 #include "Platform/Sound/Sound.h"
+
 #include "support/FakePlayback.h"
 #include "support/Testing.h"
 

@@ -1,5 +1,6 @@
-#include "Platform/Stage/Stage.h"
 #include "Platform/Web/WebView.h"
+
+#include "Platform/Stage/Stage.h"
 #include "support/FakeWebPage.h"
 #include "support/Testing.h"
 

@@ -14,7 +14,8 @@ namespace {
 
 QWebEngineProfile* makeProfile(const QString& folder)
 {
-    auto* profile = folder.isEmpty() ? new QWebEngineProfile(qApp) : new QWebEngineProfile(folder.section('/', -1), qApp);
+    auto* profile =
+        folder.isEmpty() ? new QWebEngineProfile(qApp) : new QWebEngineProfile(folder.section('/', -1), qApp);
     profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
     if (!folder.isEmpty()) {
         profile->setPersistentStoragePath(folder);
@@ -63,7 +64,9 @@ private:
     bool javaScriptConfirm(const QUrl&, const QString&) override { return false; }
     bool javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) override { return false; }
     // A page's messages quote its addresses.
-    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&) override {}
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&) override
+    {
+    }
 
     WebPage::LocationFilter m_filter;
     bool m_cancelled = false;
@@ -73,7 +76,8 @@ private:
 class EnginePage : public WebPage {
 public:
     EnginePage(const QString& profileFolder, const LocationFilter& filter)
-        : m_view(new QWebEngineView(this)), m_page(new ConfinedPage(profileFor(profileFolder), filter, m_view))
+        : m_view(new QWebEngineView(this)),
+          m_page(new ConfinedPage(profileFor(profileFolder), filter, m_view))
     {
         m_view->setPage(m_page);
         m_view->setContextMenuPolicy(Qt::NoContextMenu);
