@@ -7,11 +7,14 @@
 #include "Info/QoSettings.h"
 #include "Info/language.h"
 #include "Link/QoSocket.h"
+#include "Platform/Host/Host.h"
 
 namespace {
 using FailureButton = QoManagerScreen::FailureButton;
 
 constexpr Milliseconds rebuildDelay = 5000ms;
+/// After this many rebuilds in a row the host is asked to restart the program.
+constexpr int rebuildsBeforeRestart = 10;
 } // namespace
 
 QoManager::QoManager(QoManagerScreen& screen, QObject* parent)
@@ -33,6 +36,7 @@ void QoManager::_init()
             [this](int percent) { m_screen.onPacketProgressNotify(percent); });
     connect(m_link, &QoSocket::securityNotice, this,
             [this](const QString& text) { m_screen.showNotice(text); });
+    connect(m_link, &QoSocket::rebootOrdered, this, [] { host().send(Host::Command::reboot, "ewf"); });
     qoSettings().messageList.clear();
     m_link->askQoSettings();
 }
@@ -81,7 +85,8 @@ void QoManager::onSocketError()
 void QoManager::rebuild()
 {
     dropLink();
-    ++m_reconnectTrying;
+    if (++m_reconnectTrying == rebuildsBeforeRestart)
+        host().send(Host::Command::close);
     _init();
 }
 
