@@ -44,14 +44,10 @@ void applySwitches(const QString& message, Doc::Cloud& cloud)
     }
 }
 
-/// What the scene list says of one scene, whose element is the first with that id and a device.
-Doc::Cloud listedCloud(const QString& list, int scene)
+Doc::Cloud listedCloud(const QString& sceneList, int scene)
 {
     Doc::Cloud cloud;
-    const QRegularExpression entry(
-        QString(R"(<(?!device|client)([\w-]+) id="%1">(?:(?!</\1>).)*<id_device>.*?</\1>)").arg(scene),
-        QRegularExpression::DotMatchesEverythingOption);
-    applySwitches(entry.match(list).captured(), cloud);
+    applySwitches(capture(sceneList, QString(R"((?s)<scene id="%1">(.*?)</scene>)").arg(scene)), cloud);
     return cloud;
 }
 
