@@ -97,6 +97,27 @@ std::optional<HttpRequest> redirected(HttpRequest request, int status, QUrl targ
     return request;
 }
 
+/// Keeps queued calls from the object that it is installed on.
+class QueuedCallFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::MetaCall; }
+};
+
+/// Qt's network thread queues a reply's error and its end separately, and Qt warns when an abort
+/// adds a second error, before or after that one.
+void discard(QNetworkReply* reply)
+{
+    if (reply->isRunning() && reply->error() != QNetworkReply::NoError) {
+        QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+        return;
+    }
+    if (reply->isRunning())
+        reply->abort();
+    reply->installEventFilter(new QueuedCallFilter(reply));
+    reply->deleteLater();
+}
+
 /// One request with its redirects. Deleting it aborts it.
 class HttpJob : public QObject {
 public:
@@ -133,9 +154,7 @@ private:
         if (!m_reply)
             return;
         m_reply->disconnect(this);
-        if (m_reply->isRunning())
-            m_reply->abort();
-        m_reply->deleteLater();
+        discard(m_reply);
         m_reply = nullptr;
     }
 
