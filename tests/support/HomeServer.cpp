@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QNetworkProxy>
 #include <QRegularExpression>
-#include <QTcpSocket>
 
 namespace {
 
@@ -56,8 +55,11 @@ Doc::Cloud listedCloud(const QString& sceneList, int scene)
 HomeServer::HomeServer(quint16 dataPort, quint16 webPort) : m_web(std::make_unique<HttpServer>(webPort))
 {
     m_listener.setProxy(QNetworkProxy::NoProxy);
-    m_listener.listen(QHostAddress::LocalHost, dataPort);
-    m_dataPort = m_listener.serverPort();
+    m_portHolder.setProxy(QNetworkProxy::NoProxy);
+    if (m_portHolder.bind(QHostAddress::LocalHost, dataPort, QAbstractSocket::ShareAddress)) {
+        m_dataPort = m_portHolder.localPort();
+        m_listener.listen(QHostAddress::LocalHost, m_dataPort);
+    }
     connect(&m_listener, &QTcpServer::newConnection, this, &HomeServer::accept);
 
     m_web->routeOthers([this](const HttpServer::Exchange& exchange) {

@@ -7,13 +7,13 @@
 #include <QObject>
 #include <QSet>
 #include <QTcpServer>
+#include <QTcpSocket>
 
 #include <map>
 #include <memory>
 #include <optional>
 
 class HttpServer;
-class QTcpSocket;
 
 /// A home server on loopback, with its data port and web port. It serves the demo house to any
 /// client number until told otherwise, keeps what clients write, and echoes their commands.
@@ -118,6 +118,8 @@ private:
     void keepState(const QString& message);
     std::optional<QByteArray> document(const QString& name) const;
 
+    /// Keeps the data port from other programs while connections are refused.
+    QTcpSocket m_portHolder;
     QTcpServer m_listener;
     quint16 m_dataPort = 0;
     std::unique_ptr<HttpServer> m_web;
