@@ -13,8 +13,9 @@ constexpr auto syncRequest = "<qosynch-ask></qosynch-ask>";
 
 QString serialRead(int type)
 {
-    return QString("<qodv-state><device id=\"12\"><statetype>%1</statetype><statevalue></statevalue>"
-                   "<timefleeting>0</timefleeting><endvalue>0</endvalue><speed>0</speed></device></qodv-state>")
+    return QString(
+               "<qodv-state><device id=\"12\"><statetype>%1</statetype><statevalue></statevalue>"
+               "<timefleeting>0</timefleeting><endvalue>0</endvalue><speed>0</speed></device></qodv-state>")
         .arg(type);
 }
 
@@ -33,12 +34,13 @@ TEST_F(ChainTest, RunsFromTheGateToTheMainScreens)
     await("scenes");
     EXPECT_THAT(server.requests(), ElementsAre("/client/1/qoui-settings.c", "/client/1/qogeo-map.c",
                                                "/client/qofunction-map.c", "/client/1/qodv-config-list.s"));
-    EXPECT_THAT(screen.statuses,
-                ElementsAre("Chiedo Client Settings", "Ricevo QOSettings", "Chiedo UI Settings",
-                            texts().collegamento_ok, "Chiedo GeoZones", "Ricevo QoGeoZone", "Chiedo Func Zones",
-                            "Ricevo QoFuncZone", "Chiedo Devices", "Ricevo QoDvConfigList", "Chiedo Scenes"));
+    EXPECT_THAT(screen.statuses, ElementsAre("Chiedo Client Settings", "Ricevo QOSettings",
+                                             "Chiedo UI Settings", texts().collegamento_ok, "Chiedo GeoZones",
+                                             "Ricevo QoGeoZone", "Chiedo Func Zones", "Ricevo QoFuncZone",
+                                             "Chiedo Devices", "Ricevo QoDvConfigList", "Chiedo Scenes"));
     Clock::advance(49ms);
-    EXPECT_THAT(server.takeMessages(), ElementsAre(statusRequest, R"(<qoscene-ask><scene id="-1"/></qoscene-ask>)"));
+    EXPECT_THAT(server.takeMessages(),
+                ElementsAre(statusRequest, R"(<qoscene-ask><scene id="-1"/></qoscene-ask>)"));
     EXPECT_THAT(screen.take(), ElementsAre("login 2", "removeSecure", "cloudEntry 1", "scenes"));
 
     Clock::advance(1ms);
@@ -133,7 +135,8 @@ TEST_F(ChainTest, PanelHasNoGateAndStoresItsSystemAsDefault)
     qoSettings().systemsArray = {server.address()};
     start();
     awaitDrawing();
-    EXPECT_THAT(screen.calls.mid(0, 4), ElementsAre("linkUp", "save Casa auto=1 reset=0", "connesso", "removeSecure"));
+    EXPECT_THAT(screen.calls.mid(0, 4),
+                ElementsAre("linkUp", "save Casa auto=1 reset=0", "connesso", "removeSecure"));
     EXPECT_TRUE(screen.has("drawIt"));
     EXPECT_TRUE(qoSettings().systemsArray[0].autoConnect);
 }
@@ -149,8 +152,8 @@ TEST_F(ChainTest, DemoNeedsNoServerNoGateAndNoFavourites)
     server.settle();
     Clock::advance(100ms);
     awaitDrawing();
-    EXPECT_THAT(screen.take(), ElementsAre("linkUp", "connesso", "removeSecure", "scenes", "drawIt", "connesso",
-                                           "pinEntry 1", "themeEntry 0"));
+    EXPECT_THAT(screen.take(), ElementsAre("linkUp", "connesso", "removeSecure", "scenes", "drawIt",
+                                           "connesso", "pinEntry 1", "themeEntry 0"));
 
     manager->sendDvState({.stateType = 0, .idDv = 5, .stateValue = 1});
     Clock::advance(30ms);
@@ -204,7 +207,8 @@ TEST(DemoHouseServer, AnswersTheWholeChainCommandsAndSchedules)
     ASSERT_TRUE(waitUntil([&] { return screen.has("scenes"); }));
 
     int actions = 0;
-    manager.askQoSchedule(thermostat, &server, [&](const QoScheduleConfig& list) { actions = list.qoSchedules.count(); });
+    manager.askQoSchedule(thermostat, &server,
+                          [&](const QoScheduleConfig& list) { actions = list.qoSchedules.count(); });
     manager.sendDvState({.stateType = 1, .idDv = thermostat, .stateValue = 17.5});
     server.settle();
     EXPECT_GE(actions, 2);

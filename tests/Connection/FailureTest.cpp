@@ -29,7 +29,8 @@ TEST_F(FailureTest, PlainReconnectionOnlySynchronises)
     int reports = 0;
     QObject::connect(manager.get(), &QoManager::connected, [&] { ++reports; });
     server.hangUp();
-    EXPECT_THAT(screen.take(), ElementsAre("[RESET] Connessione interrotta, tentativo di riconnessione in corso"));
+    EXPECT_THAT(screen.take(),
+                ElementsAre("[RESET] Connessione interrotta, tentativo di riconnessione in corso"));
     EXPECT_FALSE(qoSettings().autoConnectFail);
     server.setState(7, 0, 1);
 
@@ -157,7 +158,8 @@ TEST_F(FailureTest, FailedDownloadIsShownAndNotRetried)
     start();
     passGate();
     await("ERR");
-    EXPECT_THAT(screen.calls.last().toStdString(), MatchesRegex(R"(\[OK\] ERR: .*404.*/client/qofunction-map\.c)"));
+    EXPECT_THAT(screen.calls.last().toStdString(),
+                MatchesRegex(R"(\[OK\] ERR: .*404.*/client/qofunction-map\.c)"));
     EXPECT_TRUE(waitUntil([] { return Clock::activeCount() == 0; }));
 }
 

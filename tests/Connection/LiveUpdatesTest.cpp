@@ -127,7 +127,8 @@ TEST_F(LiveUpdatesTest, NewestThousandMessagesAreKeptNewestFirst)
 TEST_F(LiveUpdatesTest, CloudFlagsGoToTheFirstRecordOfTheirSceneOrDevice)
 {
     server.setDevices({{.id = 7}, {.id = 7}});
-    server.setScenes({{.id = 3, .device = 30}, {.id = 4, .device = 40, .cloud = {.ifttt = -1}}, {.id = 5, .device = 40}});
+    server.setScenes(
+        {{.id = 3, .device = 30}, {.id = 4, .device = 40, .cloud = {.ifttt = -1}}, {.id = 5, .device = 40}});
     connectFully();
     manager->sendSceneIOTPermission(4, CloudService::AmazonAlexa, true);
     manager->sendServiceIOTPermission(CloudService::Telegram, true);

@@ -11,7 +11,9 @@ TEST_F(RequestsTest, ListenerIsKeptOncePerOwnerUntilRemovedOrItsOwnerEnds)
 {
     connectFully();
     QStringList heard;
-    const auto listener = [&](const QString& name) { return [&heard, name](const QString&) { heard << name; }; };
+    const auto listener = [&](const QString& name) {
+        return [&heard, name](const QString&) { heard << name; };
+    };
     const QObject twice;
     const QObject remover;
     const QObject removed;
@@ -51,7 +53,8 @@ TEST_F(RequestsTest, PinListWriteIsConfirmedOrRefused)
 
 TEST_F(RequestsTest, ScheduleListMakesTheRoundTripUnchangedButForTheEdit)
 {
-    Doc::Schedules list{.device = 7, .actions = {{.label = "A & B"}, {.monthly = true, .state = Doc::S(7, 1, -32768)}}};
+    Doc::Schedules list{.device = 7,
+                        .actions = {{.label = "A & B"}, {.monthly = true, .state = Doc::S(7, 1, -32768)}}};
     server.setSchedules(list);
     connectFully();
     manager->askQoSchedule(7, &server, [&](QoScheduleConfig received) {
@@ -71,8 +74,8 @@ TEST_F(RequestsTest, FreezeFetchesTheSceneListAgain)
     connectFully();
     server.setScenes({{.id = 4, .device = 41}});
     manager->requestFreeze(4);
-    EXPECT_THAT(server.messages(),
-                ElementsAre("<freezescene>4</freezescene>", R"(<qoscene-ask><scene id="-1"/></qoscene-ask>)"));
+    EXPECT_THAT(server.messages(), ElementsAre("<freezescene>4</freezescene>",
+                                               R"(<qoscene-ask><scene id="-1"/></qoscene-ask>)"));
     EXPECT_THAT(screen.calls, ElementsAre("scenes"));
     EXPECT_EQ(qoSettings().sceneConfigList.firstId(), 41);
 }

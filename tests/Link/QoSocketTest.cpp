@@ -23,7 +23,8 @@ protected:
         server.setDevices({{.id = 7}});
         server.setFavourites({{.id = 1}});
         server.makeCurrent();
-        QObject::connect(&link, &QoSocket::packetDecoded, [this](const Packet& packet) { packets << packet; });
+        QObject::connect(&link, &QoSocket::packetDecoded,
+                         [this](const Packet& packet) { packets << packet; });
         QObject::connect(&link, &QoSocket::stateChanged, [this](const Report& report) {
             reports << report.type;
             errorText = report.argomenti;
@@ -91,18 +92,20 @@ TEST_F(QoSocketTest, EachClientDownloadsFromItsOwnFolder)
         qoSettings().isPreferiti = c.favourites;
         server.web().clearRequests();
         statuses.clear();
-        for (const auto& [ask, type] :
-             {std::pair{&QoSocket::askQoUISettings, Packet::UI_SETTINGS}, {&QoSocket::askQoGeoZones, Packet::GEOMAP},
-              {&QoSocket::askQoFuncZones, Packet::FUNCMAP}, {&QoSocket::askQoDvConfig, Packet::DVCFGLST},
-              {&QoSocket::askQoPreferiti, Packet::PRFT}}) {
+        for (const auto& [ask, type] : {std::pair{&QoSocket::askQoUISettings, Packet::UI_SETTINGS},
+                                        {&QoSocket::askQoGeoZones, Packet::GEOMAP},
+                                        {&QoSocket::askQoFuncZones, Packet::FUNCMAP},
+                                        {&QoSocket::askQoDvConfig, Packet::DVCFGLST},
+                                        {&QoSocket::askQoPreferiti, Packet::PRFT}}) {
             (link.*ask)();
             EXPECT_EQ(nextPacket().type, type);
         }
         EXPECT_THAT(server.requests(),
-                    ElementsAre(c.folder + "qoui-settings.c", c.folder + "qogeo-map.c", "/client/qofunction-map.c",
-                                c.devicesFolder + "qodv-config-list.s", c.folder + "qo-preferiti.s"));
-        EXPECT_THAT(statuses,
-                    ElementsAre("Chiedo UI Settings", "Chiedo GeoZones", "Chiedo Func Zones", "Chiedo Devices"));
+                    ElementsAre(c.folder + "qoui-settings.c", c.folder + "qogeo-map.c",
+                                "/client/qofunction-map.c", c.devicesFolder + "qodv-config-list.s",
+                                c.folder + "qo-preferiti.s"));
+        EXPECT_THAT(statuses, ElementsAre("Chiedo UI Settings", "Chiedo GeoZones", "Chiedo Func Zones",
+                                          "Chiedo Devices"));
         EXPECT_THAT(qoSettings().lastRequest.toStdString(), EndsWith("/qo-preferiti.s"));
     }
 }
@@ -170,7 +173,8 @@ TEST_F(QoSocketTest, CloudSwitchesCarryTheMasterPinLastConfirmed)
     link.setSceneIOTEnable(CloudService::Telegram, false, 4);
     EXPECT_THAT(
         server.takeMessages(),
-        ElementsAre(R"(<qoscene-iot-manage id="4" pin="8888"><istelegram>0</istelegram></qoscene-iot-manage>)"));
+        ElementsAre(
+            R"(<qoscene-iot-manage id="4" pin="8888"><istelegram>0</istelegram></qoscene-iot-manage>)"));
 }
 
 TEST_F(QoSocketTest, StreamIsCutIntoMessagesWhateverTheReads)
