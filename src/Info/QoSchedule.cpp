@@ -23,6 +23,28 @@ bool QoScheduleDate::occursOn(CivilDateTime day) const
            (scheduledDate.month() == day.month() && (isYearly || scheduledDate.year() == day.year()));
 }
 
+Weekdays weekdaysOf(const std::vector<QoScheduleDate>& dates)
+{
+    Weekdays chosen{};
+    for (const QoScheduleDate& date : dates) {
+        if (date.isWeekly)
+            chosen[date.scheduledDate.weekday()] = true;
+    }
+    return chosen;
+}
+
+std::vector<QoScheduleDate> weeklyDates(const Weekdays& chosen, CivilDateTime month)
+{
+    const CivilDateTime first(month.year(), month.month(), 1);
+    std::vector<QoScheduleDate> dates;
+    for (int weekday = 0; weekday < daysPerWeek; ++weekday) {
+        const int offset = (weekday - first.weekday() + daysPerWeek) % daysPerWeek;
+        if (chosen[weekday])
+            dates.push_back({.isWeekly = true, .scheduledDate = first.plusDays(offset)});
+    }
+    return dates;
+}
+
 QoSchedule QoSchedule::clone() const
 {
     QoSchedule copy = *this;
@@ -67,4 +89,30 @@ QoSchedule::Tipo QoSchedule::getTipo() const
     if (isAllDays)
         return EveryDay;
     return isWeekly() ? Weekly : Calendar;
+}
+
+double QoScheduleConfig::deviceId() const
+{
+    if (idScheduleList != 0 || qoSchedules.isEmpty())
+        return idScheduleList;
+    const auto& states = qoSchedules.begin()->second.qoDvStates;
+    return states.empty() ? 0 : states.front().idDv;
+}
+
+void QoScheduleConfig::storeAction(double idDv, double position, QoSchedule action)
+{
+    idScheduleList = idDv;
+    qoSchedules.set(position, std::move(action));
+}
+
+void QoScheduleConfig::removeAction(double idDv, double position)
+{
+    idScheduleList = idDv;
+    qoSchedules.removeAt(position);
+}
+
+void QoScheduleConfig::setEnabled(double idDv, bool on)
+{
+    idScheduleList = idDv;
+    enabled = on;
 }

@@ -4,7 +4,12 @@
 #include "Core/SparseTable.h"
 #include "Info/QoDvState.h"
 
+#include <array>
 #include <vector>
+
+inline constexpr int daysPerWeek = 7;
+/// Which days of the week are chosen, Sunday first.
+using Weekdays = std::array<bool, daysPerWeek>;
 
 /// One date of a scheduled action. Without a repeat flag it is a one-shot.
 struct QoScheduleDate {
@@ -24,6 +29,11 @@ struct QoScheduleDate {
     bool isValidToday(int weekday) const;
     bool occursOn(CivilDateTime day) const;
 };
+
+/// The weekdays of the weekly ones among `dates`.
+Weekdays weekdaysOf(const std::vector<QoScheduleDate>& dates);
+/// A weekly date for each chosen weekday, Sunday first, on days 1 to 7 of the month of `month`.
+std::vector<QoScheduleDate> weeklyDates(const Weekdays& chosen, CivilDateTime month);
 
 /// One scheduled action: when it runs and the state it sets.
 struct QoSchedule {
@@ -69,4 +79,12 @@ struct QoScheduleConfig {
     double idScheduleList = 0;
     bool isLocked = true;
     SparseTable<QoSchedule> qoSchedules;
+
+    /// `idScheduleList`; for a list that came without one, the device of its first action.
+    double deviceId() const;
+
+    // Every change names the device, or a list that came without an id would be saved to device 0.
+    void storeAction(double idDv, double position, QoSchedule action);
+    void removeAction(double idDv, double position);
+    void setEnabled(double idDv, bool on);
 };

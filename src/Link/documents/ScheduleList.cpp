@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int daysPerWeek = 7;
-
 /// The elements of an action that together say when it runs.
 struct Timing {
     QString date;

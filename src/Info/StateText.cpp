@@ -1,0 +1,75 @@
+#include "Info/StateText.h"
+
+#include <QStringList>
+
+#include <cmath>
+
+namespace {
+
+bool isColourDevice(const QoDvConfig& device)
+{
+    return device.dvType == "qodAnalogRGB";
+}
+
+bool hasNumber(const QoDvState& state)
+{
+    return !std::isnan(state.stateValue) && state.stateValue != noCareVal;
+}
+
+QString colourText(double value, const QString& text)
+{
+    if (value == 0)
+        return "Off";
+    if (text == "1")
+        return "On";
+    const QStringList parts = text.split(';');
+    return parts.size() < 3 ? text : "R: " + parts[0] + " G: " + parts[1] + " B: " + parts[2];
+}
+
+QString withUnit(const QoDvConfig& device, const QString& text)
+{
+    // A viewer keeps an address there, perhaps with a login.
+    const QString unit = device.dvType == "qodPopup" ? QString() : device.qoDvState->uom;
+    return unit.isEmpty() ? text : text + ' ' + unit;
+}
+
+QString plainValue(const QoDvConfig& device, const QoDvState& state)
+{
+    return hasNumber(state) ? withUnit(device, Numbers::toText(state.stateValue)) : state.stateValueStr;
+}
+
+} // namespace
+
+bool StateText::matches(const QoPreset& preset, double value, const QString& text)
+{
+    return preset.number == value || (!preset.value.isEmpty() && preset.value == text);
+}
+
+QString StateText::presetLabel(const QoDvConfig& device, double value, const QString& text)
+{
+    if (isColourDevice(device))
+        return colourText(value, text);
+    for (const QoPreset& preset : device.presets) {
+        if (matches(preset, value, text))
+            return preset.label;
+    }
+    return {};
+}
+
+QString StateText::forOverview(const QoDvConfig& device, const QoDvState& state)
+{
+    const QString label = presetLabel(device, state.stateValue, state.stateValueStr);
+    if (isColourDevice(device))
+        return label;
+    return label.isEmpty() ? plainValue(device, state) : withUnit(device, label);
+}
+
+QString StateText::forScene(const QoDvConfig& device, const QoDvState& state)
+{
+    const QString label = presetLabel(device, state.stateValue, state.stateValueStr);
+    if (!label.isEmpty() || isColourDevice(device))
+        return label;
+    if (hasNumber(state) && device.maxValue - device.minValue == device.step)
+        return state.stateValue == device.minValue ? "OFF" : "ON";
+    return plainValue(device, state);
+}
