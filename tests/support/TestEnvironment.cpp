@@ -36,7 +36,8 @@ Deployment onLoopback()
 TestEnvironment::TestEnvironment(int& argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("TESMORA_TEST_PLATFORM", "offscreen").toUtf8());
-    // The developer's own keyring and proxy are out of bounds.
+    // The developer's own display, keyring and proxy are out of bounds.
+    qputenv("QT_QPA_OFFSCREEN_NO_GLX", "1");
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     qputenv("no_proxy", "*");
     for (const char* variable : userFolders) {

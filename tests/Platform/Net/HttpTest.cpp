@@ -203,6 +203,8 @@ TEST_F(HttpTest, AnUntrustedCertificateIsASecurityError)
 
     EXPECT_EQ(fetch({QUrl("https://127.0.0.1:" + QString::number(impostor.serverPort()))}).error,
               Error::Security);
+    // QSslServer leaks a connection that it is still shaking hands on.
+    EXPECT_TRUE(waitUntil([&] { return impostor.findChildren<QSslSocket*>().isEmpty(); }));
 }
 
 TEST_F(HttpTest, LoopbackIsReachedPastTheSystemProxy)

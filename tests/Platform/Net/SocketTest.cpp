@@ -1,6 +1,7 @@
 #include "Platform/Net/MessageSocket.h"
 #include "support/Testing.h"
 
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 

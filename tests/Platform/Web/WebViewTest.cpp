@@ -59,11 +59,9 @@ TEST_F(WebViewTest, BeingCoveredIsNoLossOfFocus)
 
 TEST_F(WebViewTest, WithoutOpenGlThePageFailsAndNothingHeavyIsLoaded)
 {
-    // The offscreen platform finds OpenGL only through an X server.
-    if (qEnvironmentVariableIsSet("DISPLAY"))
-        GTEST_SKIP() << "needs a machine without a display";
     WebPage::setFactory(nullptr);
-    const ExpectedWarning reason("OpenGL");
+    const ExpectedWarning fromQt("createPlatformOpenGLContext");
+    const ExpectedWarning reason("no OpenGL context");
     const QSignalSpy failed(view, &WebView::loadFailed);
     view->load(home);
     pumpEvents();
