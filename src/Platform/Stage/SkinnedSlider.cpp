@@ -42,6 +42,7 @@ void SkinnedSlider::setValue(qreal value)
     const qreal shift = (fraction() - 0.5) * travel();
     const QPointF offset = m_orientation == Qt::Horizontal ? QPointF(shift, 0) : QPointF(0, -shift);
     m_knob->setPos(m_trackRect.center() + offset - m_knobRect.center());
+    emit knobMoved();
 }
 
 qreal SkinnedSlider::fraction() const

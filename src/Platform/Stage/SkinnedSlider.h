@@ -17,7 +17,7 @@ public:
 
     void setSliderParams(qreal minimum, qreal maximum, qreal value);
     qreal value() const { return m_value; }
-    /// Moves the knob and raises nothing.
+    /// Moves the knob without raising `changed`.
     void setValue(qreal value);
     /// The value's share of the range, 0 to 1.
     qreal fraction() const;
@@ -26,6 +26,8 @@ signals:
     /// The user moved the knob.
     void changed(qreal value);
     void released();
+    /// By the user or by `setValue`: for a skin that follows the knob.
+    void knobMoved();
 
 private:
     qreal along(QPointF point) const;

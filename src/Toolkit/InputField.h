@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Platform/Stage/TextField.h"
+
+/// How text is typed. A field's name ends in this digit.
+enum class EntryKind { TEXT = 1, NUMBER, PASSWORD };
+
+namespace Toolkit {
+
+/// An editable field in a sunken well, as a direct child of `panel`, ready for `QoTextField::autoFill`.
+/// A password is masked. The whole well takes the tap.
+TextField* addInputField(DisplayObject* panel, const QRectF& rect, EntryKind kind = EntryKind::TEXT,
+                         const QString& text = {});
+/// The same with its caption in the 24 px above `rect`; the entry overlay repeats the caption.
+TextField* addInputField(DisplayObject* panel, const QString& caption, const QRectF& rect,
+                         EntryKind kind = EntryKind::TEXT);
+/// Shows or hides a field together with its well and caption.
+void showInputField(TextField* field, bool visible);
+/// Empty for a field that was made without one.
+QString captionOf(const TextField* field);
+
+} // namespace Toolkit

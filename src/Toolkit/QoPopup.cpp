@@ -1,0 +1,143 @@
+#include "Toolkit/QoPopup.h"
+
+#include "Info/language.h"
+#include "Platform/Stage/Tween.h"
+#include "Toolkit/QoSimpleButton.h"
+
+namespace {
+
+constexpr QRectF card(0, 0, 644, 230);
+constexpr qreal boxX = 190;
+constexpr qreal shownY = 30;
+constexpr qreal hiddenY = -230;
+constexpr Milliseconds slideTime = 300ms;
+
+constexpr QRectF textBox(32, 16, 580, 122);
+constexpr QRectF singleButton(212, 150, 220, 56);
+constexpr QRectF leftButton(96, 150, 220, 56);
+constexpr QRectF rightButton(328, 150, 220, 56);
+
+QoPopup* thePopup = nullptr;
+
+DisplayObject* addBox(DisplayObject* parent)
+{
+    auto* box = parent->add();
+    Art::addCard(box, card, {Theme::raisedCard, Theme::offOutline, Theme::largeCorner});
+    return box;
+}
+
+} // namespace
+
+QoPopup::QoPopup(DisplayObject* root)
+    : box(addBox(this)), txtLabel(box->add<TextField>(textBox, Theme::body.sized(20).centered())),
+      btnOk(box->add<QoSimpleButton>(singleButton, QString(), ButtonLook::Primary)),
+      btnCancel(box->add<QoSimpleButton>(leftButton, QString())),
+      btnConfirm(box->add<QoSimpleButton>(rightButton, QString(), ButtonLook::Primary)), m_root(root),
+      m_shade(Art::addShade(this))
+{
+    Q_ASSERT(!thePopup);
+    thePopup = this;
+    addChild(box);
+    setCoversWidgets(true);
+    txtLabel->setWordWrap(true);
+    onTap(this, [] {});
+    btnOk->onTap(this, &QoPopup::confirmed);
+    btnConfirm->onTap(this, &QoPopup::confirmed);
+    btnCancel->onTap(this, &QoPopup::chiudiPopup);
+}
+
+QoPopup::~QoPopup()
+{
+    thePopup = nullptr;
+}
+
+QoPopup& QoPopup::instance()
+{
+    Q_ASSERT(thePopup);
+    return *thePopup;
+}
+
+void QoPopup::show(const QString& text, Type type)
+{
+    show(text, type, nullptr, {});
+}
+
+void QoPopup::show(const QString& text, Type type, const QObject* owner, Callback onConfirm,
+                   Callback onCancel)
+{
+    ++m_shownCount;
+    m_owner = owner;
+    m_onConfirm = std::move(onConfirm);
+    m_onCancel = std::move(onCancel);
+    m_confirmRefused = false;
+    txtLabel->setText(text);
+    showButtons(type);
+
+    box->setPos(boxX, hiddenY);
+    box->setAlpha(0);
+    if (!displayParent()) {
+        m_shade->setAlpha(0);
+        m_root->addChild(this);
+    }
+    slide(shownY, 1);
+}
+
+void QoPopup::hide()
+{
+    removeFromParent();
+}
+
+void QoPopup::reset()
+{
+    Tween::kill(box);
+    Tween::kill(m_shade);
+    hide();
+}
+
+void QoPopup::showButtons(Type type)
+{
+    const bool isChoice = type == CUSTOM2;
+    btnOk->setLabel(type == RESTART ? "RESET" : "OK");
+    btnConfirm->setLabel(isChoice ? texts().terminale : texts().conferma_upper);
+    btnCancel->setLabel(isChoice ? "Tesmora" : texts().annulla_upper);
+    btnConfirm->setButtonLook(isChoice ? ButtonLook::Plain : ButtonLook::Primary);
+
+    btnOk->setVisible(type == OK || type == RESTART);
+    btnConfirm->setVisible(type == OK_CANCEL || isChoice);
+    btnCancel->setVisible(btnConfirm->isVisible());
+    txtLabel->setBoxSize(
+        {textBox.width(), type == NO_BUTTON ? card.height() - 2 * textBox.top() : textBox.height()});
+}
+
+void QoPopup::confirmed()
+{
+    if (!m_confirmRefused)
+        slideOut(m_onConfirm);
+}
+
+void QoPopup::chiudiPopup()
+{
+    m_confirmRefused = bool(m_onCancel);
+    slideOut(m_onCancel);
+}
+
+void QoPopup::slideOut(Callback callback)
+{
+    slide(hiddenY, 0, [this, callback = std::move(callback)] {
+        const int shownBefore = m_shownCount;
+        if (callback && isAlive(m_owner))
+            callback();
+        // The callback may have shown the next message.
+        if (m_shownCount == shownBefore)
+            hide();
+    });
+}
+
+void QoPopup::slide(qreal y, qreal alpha, Callback done)
+{
+    Tween::kill(box);
+    Tween::to(m_shade, slideTime, {.alpha = alpha});
+    Tween& tween = Tween::to(box, slideTime, {.y = y, .alpha = alpha}, {.ease = QEasingCurve::OutCubic});
+    if (done)
+        tween.then(this, std::move(done));
+}
