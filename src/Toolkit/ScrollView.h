@@ -95,7 +95,7 @@ private:
     int m_currentPage = 0;
 
     bool m_pointerDown = false;
-    std::optional<QPointF> m_pressPos;
+    QPointF m_pressPos;
     QPointF m_lastPos;
     Milliseconds m_lastTime{};
 

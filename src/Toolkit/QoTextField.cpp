@@ -1,0 +1,95 @@
+#include "Toolkit/QoTextField.h"
+
+#include "Info/QoSettings.h"
+#include "Platform/Stage/NativeTextBox.h"
+#include "Platform/Stage/Stage.h"
+#include "Platform/Stage/Tween.h"
+#include "Toolkit/QoSimpleButton.h"
+
+namespace {
+
+// High up, because the keyboard takes the lower half of the screen.
+constexpr QRectF card(132, 84, 760, 176);
+constexpr QRectF captionBox(164, 100, 696, 40);
+constexpr QRectF well(164, 148, 604, 80);
+constexpr QRectF entryBox(180, 156, 572, 64);
+constexpr QRectF doneButton(780, 148, 80, 80);
+constexpr TextFormat entryFormat{.size = 36, .color = Theme::text, .align = Qt::AlignHCenter};
+constexpr Milliseconds fadeTime = 300ms;
+
+EntryKind kindOf(const TextField& field)
+{
+    if (field.name().endsWith('3'))
+        return EntryKind::PASSWORD;
+    return field.name().endsWith('2') ? EntryKind::NUMBER : EntryKind::TEXT;
+}
+
+NativeTextBox::Keyboard keyboardFor(EntryKind kind)
+{
+    using Keyboard = NativeTextBox::Keyboard;
+    if (kind == EntryKind::PASSWORD)
+        return Keyboard::MaskedNumber;
+    return kind == EntryKind::NUMBER ? Keyboard::Number : Keyboard::Text;
+}
+
+DisplayObject* rootOf(DisplayObject* object)
+{
+    while (object->displayParent() && object->displayParent() != Stage::instance())
+        object = object->displayParent();
+    return object;
+}
+
+void handleFocusIn(TextField* field)
+{
+    DisplayObject* root = rootOf(field);
+    auto* overlay = field->make<QoTextField>(field, kindOf(*field));
+    overlay->setPos(root->globalToLocal({}));
+    root->addChild(overlay);
+}
+
+} // namespace
+
+QoTextField::QoTextField(TextField* caller, EntryKind kind)
+    : inputText(add<TextField>(entryBox, entryFormat, caller->text())), m_caller(caller)
+{
+    inputText->setVisible(false);
+    Art::addShade(this);
+    Art::addCard(this, card, {Theme::raisedCard, Theme::offOutline, Theme::largeCorner});
+    add<TextField>(captionBox, Theme::body.colored(Theme::mutedText), Toolkit::captionOf(caller));
+    Art::addCard(this, well, {Theme::backdropBottom, Theme::accent});
+    // Only a hint of what to do: its tap confirms as any other does.
+    add<QoSimpleButton>(doneButton, Glyph::Check, ButtonLook::Primary);
+
+    m_box = add<NativeTextBox>(entryBox, entryFormat, keyboardFor(kind));
+    m_box->setText(caller->text());
+    m_box->takeFocus();
+    connect(m_box, &NativeTextBox::edited, inputText, &TextField::setText);
+    connect(caller, &DisplayObject::removedFromStage, this, &DisplayObject::dispose);
+    onTap(this, &QoTextField::confirmed);
+
+    setCoversWidgets(true);
+    Tween::from(this, fadeTime, {.alpha = 0});
+}
+
+bool QoTextField::autoFill(DisplayObject* panel)
+{
+    if (qoSettings().osVersion == "win" && qoSettings().containerVersion == 0)
+        return false;
+    for (DisplayObject* child : panel->displayChildren()) {
+        auto* field = qobject_cast<TextField*>(child);
+        if (!field || !field->isEditable())
+            continue;
+        field->setEditable(false);
+        field->on(Pointer::Click, field, [field](PointerEvent& event) {
+            event.stopImmediatePropagation();
+            handleFocusIn(field);
+        });
+    }
+    return true;
+}
+
+void QoTextField::confirmed()
+{
+    m_caller->enterText(inputText->text());
+    dispose();
+}
