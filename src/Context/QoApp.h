@@ -22,8 +22,8 @@ class QoApp : public DisplayObject {
     Q_OBJECT
 
 public:
-    /// The layers of the root's children; all others lie on layer 0 in the order of their showing.
-    enum Layer { TourLayer = 1, DropDownLayer };
+    /// The layers of the root's children; overlays lie on layer 0 in the order of their showing.
+    enum Layer { ScreenLayer = -1, TourLayer = 1, DropDownLayer, NoticeLayer };
 
     QoApp();
     ~QoApp() override;

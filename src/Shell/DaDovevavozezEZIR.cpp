@@ -1,0 +1,288 @@
+#include "Shell/DaDovevavozezEZIR.h"
+
+#include "Apps/FavouritesScreen.h"
+#include "Apps/QoSection.h"
+#include "Art/Theme.h"
+#include "Connection/QoManager.h"
+#include "Info/QoSettings.h"
+#include "Info/QoUiPosition.h"
+#include "Info/language.h"
+#include "Platform/Host/Host.h"
+#include "Platform/Net/AppFile.h"
+#include "Platform/Stage/Stage.h"
+#include "Platform/Stage/TextField.h"
+#include "Shell/BackKey.h"
+#include "Shell/ModuleLoader.h"
+#include "Shell/Navigation.h"
+#include "Shell/SavedChoices.h"
+#include "Shell/Surroundings.h"
+#include "Toolkit/QoPopup.h"
+#include "UI/screens/QoMenu.h"
+
+#include <QLoggingCategory>
+#include <QSysInfo>
+
+namespace {
+Q_LOGGING_CATEGORY(lcShell, "tesmora.shell", QtWarningMsg)
+
+constexpr QRectF headerBox{88, 12, 700, 56};
+/// Every log line begins with a line break, so the first row stays empty.
+constexpr QRectF logBox{604, -12, 416, 560};
+constexpr TextFormat logFormat{
+    .size = 12, .color = Theme::offOutline, .align = Qt::AlignRight | Qt::AlignTop};
+constexpr int shownLogLevel = 30;
+
+bool hasBackKey()
+{
+    const QString processor = QSysInfo::currentCpuArchitecture();
+    return processor.startsWith("arm") || processor.startsWith("x86") || processor == u"i386";
+}
+
+} // namespace
+
+DaDovevavozezEZIR::DaDovevavozezEZIR()
+    : m_header(add<TextField>(headerBox, Theme::title.colored(Theme::accent))),
+      m_txtLog(add<TextField>(logBox, logFormat)), m_modules(new ModuleLoader(this)),
+      m_navigation(new Navigation(*this, *m_modules))
+{
+    m_header->setLayer(ScreenLayer);
+    m_header->setTouchable(false);
+    m_txtLog->setLayer(NoticeLayer);
+    m_txtLog->setTouchable(false);
+    m_txtLog->setVisible(false);
+    qoSettings().spia = [this](const QString& log) { m_txtLog->setText(log); };
+    make<QoPopup>(this);
+    hearModules();
+}
+
+DaDovevavozezEZIR::~DaDovevavozezEZIR()
+{
+    dropManager();
+    qoSettings().spia = nullptr;
+}
+
+void DaDovevavozezEZIR::hearModules()
+{
+    connect(m_modules, &ModuleLoader::statusPosted, this,
+            [this](const QString& text) { m_managerScreen.onPacketArrivedNotify(text); });
+    connect(m_modules, &ModuleLoader::progressed, this,
+            [this](int percent) { m_managerScreen.onPacketProgressNotify(percent); });
+    connect(m_modules, &ModuleLoader::failed, this, [this](const QString& file) {
+        m_managerScreen.showFailure(texts().err_modulo + file, QoManagerScreen::FailureButton::Ok);
+    });
+    connect(m_modules, &ModuleLoader::appsLoaded, this, &DaDovevavozezEZIR::drawMainMenu);
+    connect(m_modules, &ModuleLoader::preferitiLoaded, this, [this](FavouritesScreen* screen) {
+        drop(m_startScreen);
+        m_navigation->showPreferiti(screen);
+    });
+}
+
+// Start-up
+
+void DaDovevavozezEZIR::start()
+{
+    QoUiPosition::setDimension(Stage::rect.width(), Stage::rect.height());
+    qoSettings().currentFuncZoneNum = QoMenu::home;
+    if (hasBackKey())
+        listenToBackKey();
+    Surroundings::detect(this, [this](const Surroundings& surroundings) { _init(surroundings); });
+}
+
+void DaDovevavozezEZIR::listenToBackKey()
+{
+    auto* backKey = new BackKey(this);
+    connect(Stage::instance(), &Stage::backPressed, backKey, &BackKey::press);
+    connect(backKey, &BackKey::exitRequested, this, &DaDovevavozezEZIR::exitRequested);
+}
+
+void DaDovevavozezEZIR::_init(const Surroundings& surroundings)
+{
+    m_pageAddress = surroundings.pageAddress;
+    if (surroundings.hasContainer) {
+        connect(&host(), &Host::sipCallReceived, this, &DaDovevavozezEZIR::SIPCallReceived);
+        Stage::instance()->setCursorVisible(qoSettings().cursorVisible);
+    }
+    loadOptions();
+}
+
+void DaDovevavozezEZIR::loadOptions()
+{
+    qoSettings().LogIt("DaDovevavozezEzir -loadOptions", shownLogLevel);
+    SavedChoices::getLocalParam(m_pageAddress);
+    changeLanguage();
+    // First, because a start screen that connects by itself makes the drop-down ignore touches.
+    drawPersistent();
+    drawStartScreen();
+}
+
+void DaDovevavozezEZIR::changeLanguage()
+{
+    const AppFile file{"language", qoSettings().chosenLanguage + ".txt"};
+    m_languageFile = file.read(this, [this, file](const Response& response) {
+        if (response.ok() && texts().applyFile(response.body))
+            texts().updateMonthsAndDaysArrays();
+        else
+            qCWarning(lcShell).noquote() << "Cannot use the language file" << file.name;
+        // Also after a failure: some captions are written only now.
+        emit languageLoaded();
+    });
+}
+
+void DaDovevavozezEZIR::drawStartScreen()
+{
+    drop(m_startScreen);
+    m_startScreen = make();
+    m_startScreen->setPos(10, 10);
+    m_startScreen->setLayer(ScreenLayer);
+    addChild(m_startScreen);
+}
+
+// Connection and resets
+
+void DaDovevavozezEZIR::startConnection(bool demo)
+{
+    dropManager();
+    qoSettings().isDemo = demo;
+    if (!demo)
+        SavedChoices::readPins();
+    m_qoManager = new QoManager(m_managerScreen, this);
+}
+
+void DaDovevavozezEZIR::dropManager()
+{
+    m_modules->cancel();
+    if (QoManager* manager = std::exchange(m_qoManager, nullptr)) {
+        manager->resetAll();
+        manager->deleteLater();
+    }
+}
+
+void DaDovevavozezEZIR::resetApp()
+{
+    m_modules->cancel();
+    QoPopup::instance().reset();
+    endOverlays();
+    m_navigation->reset();
+    // What outlives a reset, such as the drawing board, only leaves the display.
+    const QList<QPointer<DisplayObject>> shown(displayChildren().begin(), displayChildren().end());
+    for (DisplayObject* child : shown) {
+        if (child && child != m_header && child != m_txtLog && child != m_startScreen)
+            child->removeFromParent();
+    }
+    m_header->setText({});
+    m_managerScreen.onPacketProgressNotify(0);
+}
+
+void DaDovevavozezEZIR::resetSystem()
+{
+    dropManager();
+    resetApp();
+    loadOptions();
+    pushPersistent();
+}
+
+// Navigation
+
+void DaDovevavozezEZIR::drawMainMenu()
+{
+    drop(m_startScreen);
+    qoSettings().isFirstTime = true;
+    m_navigation->drawMainMenu();
+}
+
+void DaDovevavozezEZIR::selectSection(int functionID)
+{
+    if (QoMenu* menu = m_navigation->mainMenu())
+        menu->zoneSelected(functionID);
+}
+
+qreal DaDovevavozezEZIR::mapZoom() const
+{
+    const QoSection* section = m_navigation->shownSection();
+    return section ? section->zoom() : 1;
+}
+
+void DaDovevavozezEZIR::refreshIcoSize()
+{
+    if (QoSection* section = m_navigation->shownSection())
+        section->refreshIcoSize();
+}
+
+DisplayObject* DaDovevavozezEZIR::preferitiApp() const
+{
+    return m_navigation->preferitiApp();
+}
+
+// The drop-down
+
+DisplayObject* DaDovevavozezEZIR::persistentMenu() const
+{
+    return nullptr;
+}
+
+void DaDovevavozezEZIR::drawPersistent() {}
+
+void DaDovevavozezEZIR::pushPersistent() {}
+
+// The PIN dialog
+
+void DaDovevavozezEZIR::checkSecur(const QString& key, PinMode mode, const QObject* owner,
+                                   std::function<void()> answer)
+{
+    removeSecure();
+    if (qoSettings().isDemo) {
+        answer();
+        return;
+    }
+    if (!m_qoManager)
+        return;
+    m_qoManager->askPwd(owner, [this, key, mode, owner, answer](const QString& list) {
+        const QStringList pins = list.split(';');
+        const QString stored = mode == PinMode::SECURITY ? qoSettings().kxSecurePin : qoSettings().kxPin;
+        m_qoManager->askPwdRemoveEvent(owner);
+        if (pins.value(key.toInt(), pins.first()) == stored)
+            answer();
+    });
+}
+
+void DaDovevavozezEZIR::removeSecure() {}
+
+// The door phone
+
+void DaDovevavozezEZIR::SIPCallReceived(const QString&) {}
+
+// Saved choices
+
+bool DaDovevavozezEZIR::saveSystemDefault(const QoAddress& system, bool autoConnect, bool reset)
+{
+    const bool saved = SavedChoices::saveSystemDefault(system, autoConnect);
+    if (reset)
+        resetSystem();
+    return saved;
+}
+
+void DaDovevavozezEZIR::clearSystemArray()
+{
+    SavedChoices::clearSystemArray();
+    resetSystem();
+}
+
+void DaDovevavozezEZIR::disableAutoConnect()
+{
+    SavedChoices::disableAutoConnect();
+}
+
+void DaDovevavozezEZIR::saveLanguageParam(const QString& code)
+{
+    SavedChoices::saveLanguageParam(code);
+}
+
+void DaDovevavozezEZIR::savePrefParams(const StoredPrefTheme& theme)
+{
+    SavedChoices::savePrefParams(theme);
+}
+
+void DaDovevavozezEZIR::saveSpotifyLogin(bool linked)
+{
+    SavedChoices::saveSpotifyLogin(linked);
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "Context/QoApp.h"
+#include "Platform/Net/Transfer.h"
+#include "Shell/ManagerScreen.h"
+
+class ModuleLoader;
+class Navigation;
+struct Surroundings;
+
+/// The application's root: it starts up, holds the connection, the start screen and the drop-down, and
+/// resets. Add it to the stage, then call `start`.
+class DaDovevavozezEZIR final : public QoApp {
+    Q_OBJECT
+
+public:
+    DaDovevavozezEZIR();
+    ~DaDovevavozezEZIR() override;
+
+    /// Without a host the start screen is there on return; with one, once the host has answered.
+    void start();
+
+    QoManager* qoManager() const override { return m_qoManager; }
+    void startConnection(bool demo) override;
+    void resetSystem() override;
+    void resetApp() override;
+
+    TextField* header() const override { return m_header; }
+    void selectSection(int functionID) override;
+    qreal mapZoom() const override;
+    void refreshIcoSize() override;
+    DisplayObject* preferitiApp() const override;
+
+    DisplayObject* persistentMenu() const override;
+    void pushPersistent() override;
+    /// Shows the drop-down as not connected.
+    void drawPersistent();
+
+    void checkSecur(const QString& key, PinMode mode, const QObject* owner,
+                    std::function<void()> answer) override;
+    void removeSecure() override;
+
+    void SIPCallReceived(const QString& caller) override;
+
+    bool saveSystemDefault(const QoAddress& system, bool autoConnect, bool reset = true) override;
+    void clearSystemArray() override;
+    void disableAutoConnect() override;
+    void saveLanguageParam(const QString& code) override;
+    void savePrefParams(const StoredPrefTheme& theme) override;
+    void saveSpotifyLogin(bool linked) override;
+
+    /// Null while it is not shown.
+    DisplayObject* startScreen() const { return m_startScreen; }
+    /// The on-screen log. It is always filled, but hidden until someone shows it.
+    TextField* txtLog() const { return m_txtLog; }
+    ModuleLoader& modules() const { return *m_modules; }
+    Navigation& navigation() const { return *m_navigation; }
+
+signals:
+    /// The user wants the program closed.
+    void exitRequested();
+
+private:
+    void hearModules();
+    void listenToBackKey();
+    void _init(const Surroundings& surroundings);
+    void loadOptions();
+    void changeLanguage();
+    void drawStartScreen();
+    void drawMainMenu();
+    void dropManager();
+
+    ManagerScreen m_managerScreen{*this};
+    TextField* m_header;
+    TextField* m_txtLog;
+    ModuleLoader* m_modules;
+    Navigation* m_navigation;
+    QoManager* m_qoManager = nullptr;
+    QPointer<DisplayObject> m_startScreen;
+    QString m_pageAddress;
+    Transfer m_languageFile;
+};

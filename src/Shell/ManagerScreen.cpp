@@ -1,0 +1,107 @@
+#include "Shell/ManagerScreen.h"
+
+#include "Apps/FavouritesScreen.h"
+#include "Apps/QoSection.h"
+#include "Connection/QoManager.h"
+#include "Shell/DaDovevavozezEZIR.h"
+#include "Shell/ModuleLoader.h"
+#include "Shell/Navigation.h"
+#include "Toolkit/QoPopup.h"
+
+bool ManagerScreen::isStartScreenShown() const
+{
+    return m_app.startScreen() != nullptr;
+}
+
+void ManagerScreen::onPacketArrivedNotify(const QString&) {}
+
+void ManagerScreen::onPacketProgressNotify(int) {}
+
+void ManagerScreen::showLinkUp()
+{
+    if (DisplayObject* menu = m_app.persistentMenu())
+        menu->setPointerEnabled(true);
+    QoPopup::instance().hide();
+}
+
+void ManagerScreen::showFailure(const QString& text, FailureButton button)
+{
+    const QoPopup::Type type = button == FailureButton::Restart ? QoPopup::RESTART : QoPopup::OK;
+    QoPopup::instance().show(text, type, &m_app, [this] { m_app.resetSystem(); });
+}
+
+void ManagerScreen::showNotice(const QString& text)
+{
+    QoPopup::instance().show(text);
+}
+
+void ManagerScreen::checkLogin(const QString& key, std::function<void(bool)> answer)
+{
+    m_app.checkSecur(key, PinMode::LOGIN, m_app.qoManager(), [answer = std::move(answer)] { answer(true); });
+}
+
+void ManagerScreen::removeSecure()
+{
+    m_app.removeSecure();
+}
+
+void ManagerScreen::drawIt()
+{
+    m_app.modules().loadApps();
+}
+
+void ManagerScreen::drawPreferiti()
+{
+    m_app.modules().loadPreferiti();
+}
+
+void ManagerScreen::resetApp()
+{
+    m_app.resetApp();
+}
+
+void ManagerScreen::drawPersistent()
+{
+    m_app.drawPersistent();
+}
+
+void ManagerScreen::connesso() {}
+
+void ManagerScreen::showPasswordItem(bool) {}
+
+void ManagerScreen::showSettingsPref(bool) {}
+
+void ManagerScreen::showIotOptions(bool) {}
+
+void ManagerScreen::qoDvStateReceived(double idDv)
+{
+    if (FavouritesScreen* favourites = m_app.navigation().preferitiApp())
+        favourites->dvStateChanged(idDv);
+    if (QoSection* section = m_app.navigation().shownSection())
+        section->dvStateChanged(idDv);
+}
+
+void ManagerScreen::qoSceneListReceived()
+{
+    emit m_app.sceneListReceived();
+}
+
+void ManagerScreen::qoIoTStateReceived(int id)
+{
+    if (QoSection* section = m_app.navigation().shownSection())
+        section->ioTStateChanged(id);
+}
+
+void ManagerScreen::iotServicesReceived()
+{
+    emit m_app.iotServicesReceived();
+}
+
+void ManagerScreen::popUpTheMessage() {}
+
+void ManagerScreen::showFrontCamera(const QUrl&) {}
+
+void ManagerScreen::saveSystemDefault(const QoAddress& system, bool autoConnect, bool reset)
+{
+    m_app.saveSystemDefault(system, autoConnect, reset);
+}

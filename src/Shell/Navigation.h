@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Apps/FavouritesScreen.h"
+#include "UI/screens/QoMenu.h"
+
+class ModuleLoader;
+class QoSection;
+
+/// The screens of a connected client and the ways between them: the main menu and the section on show
+/// with its strips, or the favourites.
+class Navigation : public QObject {
+    Q_OBJECT
+
+public:
+    Navigation(QoApp& app, const ModuleLoader& modules);
+
+    /// Over a menu that is there already, draws what is on show again from the new records.
+    void drawMainMenu();
+    void showPreferiti(FavouritesScreen* screen);
+    /// Takes all its screens away.
+    void reset();
+
+    QoMenu* mainMenu() const { return m_mainMenu; }
+    FavouritesScreen* preferitiApp() const { return m_preferitiApp; }
+    /// Null at home.
+    QoSection* shownSection() const;
+
+private:
+    void mainMenuChange(int proposedZone);
+    void displayApp(QoSection* section);
+    void goHome();
+    void hideSection();
+    void drawStrips(const QoSection* section);
+    void show(DisplayObject* screen);
+
+    QoApp& m_app;
+    const ModuleLoader& m_modules;
+    QPointer<QoMenu> m_mainMenu;
+    QPointer<FavouritesScreen> m_preferitiApp;
+};
