@@ -9,6 +9,9 @@ struct QoAddress;
 /// Which PIN is asked for, and so what dismissing the dialog does.
 enum class PinMode { LOGIN, SECURITY, LOCKED };
 
+/// How a camera delivers its picture: as snapshots or as a motion-JPEG stream.
+enum class CameraKind { JPG, MJPG };
+
 /// The favourites theme as stored. A colour of 0 and an empty knob type stand for "not stored".
 struct StoredPrefTheme {
     QRgb mainColor = 0;
@@ -93,6 +96,8 @@ public:
     // Door phone and cameras
 
     virtual void SIPCallReceived(const QString& caller) = 0;
+    /// In the one camera viewer. `source` is an address, or several, each in square brackets.
+    virtual void showCamera(CameraKind kind, const QString& source, bool canBeControlled) = 0;
 
     // Saved choices. Each is on the disk when the call returns.
 

@@ -251,6 +251,8 @@ void DaDovevavozezEZIR::removeSecure() {}
 
 void DaDovevavozezEZIR::SIPCallReceived(const QString&) {}
 
+void DaDovevavozezEZIR::showCamera(CameraKind, const QString&, bool) {}
+
 // Saved choices
 
 bool DaDovevavozezEZIR::saveSystemDefault(const QoAddress& system, bool autoConnect, bool reset)

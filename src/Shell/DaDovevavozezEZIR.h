@@ -41,6 +41,7 @@ public:
     void removeSecure() override;
 
     void SIPCallReceived(const QString& caller) override;
+    void showCamera(CameraKind kind, const QString& source, bool canBeControlled) override;
 
     bool saveSystemDefault(const QoAddress& system, bool autoConnect, bool reset = true) override;
     void clearSystemArray() override;
