@@ -112,6 +112,8 @@ struct QoSettings {
 
     /// This client's position in the server's PIN list; "NaN" for a client number that is none.
     QString cliKey() const;
+    /// The serial of the server's status, or else the one read from its states.
+    QString shownSerial() const { return kxStats.serial.isEmpty() ? serial : kxStats.serial; }
     /// Adds a line to the on-screen log, but only for levels above `debugLevel`.
     void LogIt(const QString& message, int level = errLevelWarning);
     /// Clears what belongs to one connection.

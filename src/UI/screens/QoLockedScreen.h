@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Platform/Stage/DisplayObject.h"
+
+class TextField;
+
+/// Covers the screen for a countdown so that it can be wiped, and asks for the PIN at the end if told to.
+class QoLockedScreen final : public DisplayObject {
+    Q_OBJECT
+
+public:
+    /// `canBeLocked` offers the PIN option, which also needs a connection.
+    explicit QoLockedScreen(int seconds = 15, bool canBeLocked = true);
+
+private:
+    void addPinOption();
+    void paintDial(QPainter& painter) const;
+    void tick();
+
+    int m_seconds;
+    int m_timeout;
+    bool m_willLock = false;
+    DisplayObject* m_dial;
+    TextField* m_timer;
+    Timer m_countdown;
+};
