@@ -17,7 +17,9 @@
 #include "Shell/SavedChoices.h"
 #include "Shell/Surroundings.h"
 #include "Toolkit/QoPopup.h"
+#include "UI/screens/Help.h"
 #include "UI/screens/QoMenu.h"
+#include "UI/screens/QoPersistentMenu.h"
 
 #include <QLoggingCategory>
 #include <QSysInfo>
@@ -73,6 +75,8 @@ void DaDovevavozezEZIR::hearModules()
     connect(m_modules, &ModuleLoader::appsLoaded, this, &DaDovevavozezEZIR::drawMainMenu);
     connect(m_modules, &ModuleLoader::preferitiLoaded, this, [this](FavouritesScreen* screen) {
         drop(m_startScreen);
+        // The screen that goes may have hidden it for an open folder.
+        m_dropDown->setVisible(true);
         m_navigation->showPreferiti(screen);
     });
 }
@@ -188,6 +192,8 @@ void DaDovevavozezEZIR::drawMainMenu()
     drop(m_startScreen);
     qoSettings().isFirstTime = true;
     m_navigation->drawMainMenu();
+    if (qoSettings().isDemo && !findOpen<Help>())
+        open<Help>();
 }
 
 void DaDovevavozezEZIR::selectSection(int functionID)
@@ -217,12 +223,26 @@ DisplayObject* DaDovevavozezEZIR::preferitiApp() const
 
 DisplayObject* DaDovevavozezEZIR::persistentMenu() const
 {
-    return nullptr;
+    return m_dropDown;
 }
 
-void DaDovevavozezEZIR::drawPersistent() {}
+void DaDovevavozezEZIR::drawPersistent()
+{
+    if (!m_dropDown)
+        m_dropDown = make<QoPersistentMenu>();
+    m_dropDown->showPasswordItem(false);
+    m_dropDown->showSettingsPref(false);
+    m_dropDown->nonConnesso();
+    addChild(m_dropDown);
+}
 
-void DaDovevavozezEZIR::pushPersistent() {}
+void DaDovevavozezEZIR::pushPersistent()
+{
+    if (!m_dropDown)
+        return;
+    m_dropDown->closeTendina();
+    addChild(m_dropDown);
+}
 
 // The PIN dialog
 

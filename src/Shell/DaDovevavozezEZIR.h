@@ -6,6 +6,7 @@
 
 class ModuleLoader;
 class Navigation;
+class QoPersistentMenu;
 struct Surroundings;
 
 /// The application's root: it starts up, holds the connection, the start screen and the drop-down, and
@@ -32,6 +33,8 @@ public:
     DisplayObject* preferitiApp() const override;
 
     DisplayObject* persistentMenu() const override;
+    /// Null until the first start screen.
+    QoPersistentMenu* dropDown() const { return m_dropDown; }
     void pushPersistent() override;
     /// Shows the drop-down as not connected.
     void drawPersistent();
@@ -77,6 +80,7 @@ private:
     ModuleLoader* m_modules;
     Navigation* m_navigation;
     QoManager* m_qoManager = nullptr;
+    QoPersistentMenu* m_dropDown = nullptr;
     QPointer<DisplayObject> m_startScreen;
     QString m_pageAddress;
     Transfer m_languageFile;

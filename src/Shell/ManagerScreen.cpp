@@ -7,6 +7,8 @@
 #include "Shell/ModuleLoader.h"
 #include "Shell/Navigation.h"
 #include "Toolkit/QoPopup.h"
+#include "UI/screens/QoMsg.h"
+#include "UI/screens/QoPersistentMenu.h"
 
 bool ManagerScreen::isStartScreenShown() const
 {
@@ -65,13 +67,25 @@ void ManagerScreen::drawPersistent()
     m_app.drawPersistent();
 }
 
-void ManagerScreen::connesso() {}
+void ManagerScreen::connesso()
+{
+    m_app.dropDown()->connesso();
+}
 
-void ManagerScreen::showPasswordItem(bool) {}
+void ManagerScreen::showPasswordItem(bool show)
+{
+    m_app.dropDown()->showPasswordItem(show);
+}
 
-void ManagerScreen::showSettingsPref(bool) {}
+void ManagerScreen::showSettingsPref(bool show)
+{
+    m_app.dropDown()->showSettingsPref(show);
+}
 
-void ManagerScreen::showIotOptions(bool) {}
+void ManagerScreen::showIotOptions(bool show)
+{
+    m_app.dropDown()->showIotOptions(show);
+}
 
 void ManagerScreen::qoDvStateReceived(double idDv)
 {
@@ -97,7 +111,11 @@ void ManagerScreen::iotServicesReceived()
     emit m_app.iotServicesReceived();
 }
 
-void ManagerScreen::popUpTheMessage() {}
+void ManagerScreen::popUpTheMessage()
+{
+    auto* panel = m_app.findOpen<QoMsg>();
+    (panel ? panel : m_app.open<QoMsg>())->popUpTheMessage();
+}
 
 void ManagerScreen::showFrontCamera(const QUrl&) {}
 

@@ -90,7 +90,8 @@ void QoPanel_ChangePin::send(const PinListEdit::Accepted& change)
     manager->setPwd(change.pinList, this, [this, count = change.changedRows](bool accepted) {
         if (!accepted)
             return;
-        QoPopup::instance().show(texts().modificati_con_successo + QString::number(count) + ' ' + texts().PIN);
+        QoPopup::instance().show(texts().modificati_con_successo + QString::number(count) + ' ' +
+                                 texts().PIN);
         close();
     });
 }

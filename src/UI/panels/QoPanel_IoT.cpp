@@ -65,7 +65,8 @@ void QoPanel_IoT::addService(CloudService service, const QString& name, Glyph gl
 void QoPanel_IoT::addBinding()
 {
     const QRectF content = contentRect();
-    const QRectF area(content.left(), content.top() + qreal(m_rows.size()) * rowPitch + 8, content.width(), 96);
+    const QRectF area(content.left(), content.top() + qreal(m_rows.size()) * rowPitch + 8, content.width(),
+                      96);
     Art::addCard(this, area, {{}, Theme::outline});
     add<TextField>(area.adjusted(20, 4, -buttonSize.width() - 2 * inset, -4), Theme::caption.sized(15),
                    texts().iot_associa_info)
@@ -87,7 +88,8 @@ void QoPanel_IoT::DrawServicesState()
         row.blocker->setVisible(false);
         row.state->setText(isOn ? texts().attiva : texts().disattiva);
         row.state->setTextColor(isOn ? Theme::success : Theme::mutedText);
-        row.toggle->setLabel((isOn ? texts().disabilita_schedulazioni : texts().abilita_schedulazioni).toUpper());
+        row.toggle->setLabel(
+            (isOn ? texts().disabilita_schedulazioni : texts().abilita_schedulazioni).toUpper());
         row.toggle->setButtonLook(isOn ? ButtonLook::Primary : ButtonLook::Plain);
     }
 }

@@ -11,7 +11,8 @@ public:
     QoPanel_Utility();
 
 private:
-    QoSimpleButton* addTool(int position, const QString& name, const QString& label, Glyph glyph = Glyph::None);
+    QoSimpleButton* addTool(int position, const QString& name, const QString& label,
+                            Glyph glyph = Glyph::None);
     void addSizeTool();
     void addSerial();
     void openSlider();

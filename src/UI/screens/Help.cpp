@@ -63,7 +63,8 @@ DisplayObject* addPointer(DisplayObject* parent, const QRectF& target)
     if (from.x() >= target.left() + corner && from.x() <= target.right() - corner) {
         path.lineTo(from.x(), target.top());
     } else {
-        const QPointF to(from.x() < target.center().x() ? target.left() : target.right(), target.center().y());
+        const QPointF to(from.x() < target.center().x() ? target.left() : target.right(),
+                         target.center().y());
         path.quadTo({from.x(), to.y()}, to);
     }
 
@@ -137,8 +138,8 @@ void Help::showPage()
     m_content->add<TextField>(QRectF(band.topLeft(), QSizeF(counterWidth, band.height())),
                               Theme::caption.centered(), QString("%1 / %2").arg(m_page).arg(lastPage));
     m_content
-        ->add<TextField>(band.adjusted(counterWidth, 2, -nextSize.width() - 2 * inset, -2), Theme::body.sized(17),
-                         page.caption)
+        ->add<TextField>(band.adjusted(counterWidth, 2, -nextSize.width() - 2 * inset, -2),
+                         Theme::body.sized(17), page.caption)
         ->setWordWrap(true);
     m_btnNext->setPos(band.right() - inset - nextSize.width(), band.top() + inset);
 }

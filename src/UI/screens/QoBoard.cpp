@@ -41,7 +41,8 @@ QoDoubleStateButton* addTool(DisplayObject* board, const QString& name, const QR
 void addDot(DisplayObject* tool, qreal size, const QColor& color)
 {
     // The rim keeps a light dot visible on a chosen tool.
-    Art::addCard(tool, Art::squareAt({toolSize / 2, toolSize / 2}, size + 2), {color, Theme::backdropBottom, size});
+    Art::addCard(tool, Art::squareAt({toolSize / 2, toolSize / 2}, size + 2),
+                 {color, Theme::backdropBottom, size});
 }
 
 /// Exactly one is chosen, at first the first.
@@ -84,8 +85,8 @@ QoBoard::QoBoard()
     addInks();
     addWidths();
     const qreal clearLeft = erasersLeft + toolPitch;
-    add<QoSimpleButton>(QRectF(clearLeft, toolTop, area.right() - clearLeft, toolSize), texts().cancella_tutto,
-                        ButtonLook::Danger, Glyph::Delete)
+    add<QoSimpleButton>(QRectF(clearLeft, toolTop, area.right() - clearLeft, toolSize),
+                        texts().cancella_tutto, ButtonLook::Danger, Glyph::Delete)
         ->onTap(this, [this] { m_strokes->disposeChildren(); });
     add<QoSimpleButton>(QRectF(area.right() - 170, 12, 170, 56), texts().chiudi_upper, ButtonLook::Plain,
                         Glyph::Close)

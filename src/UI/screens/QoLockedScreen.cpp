@@ -20,8 +20,10 @@ QoLockedScreen::QoLockedScreen(int seconds, bool canBeLocked) : m_seconds(second
 {
     setCoversWidgets(true);
     Art::addBackdrop(this);
-    m_dial = add<Shape>(dial, [this](QPainter& painter) { paintDial(painter); }, ringWidth);
-    m_timer = add<TextField>(dial.adjusted(30, 100, -30, -50), Theme::figures.sized(104), QString::number(seconds));
+    m_dial = add<Shape>(
+        dial, [this](QPainter& painter) { paintDial(painter); }, ringWidth);
+    m_timer =
+        add<TextField>(dial.adjusted(30, 100, -30, -50), Theme::figures.sized(104), QString::number(seconds));
     add<TextField>(QRectF(112, 456, 800, 100), Theme::body.sized(22).centered(), texts().schermoBloccato)
         ->setWordWrap(true);
     if (canBeLocked && qoApp().qoManager())

@@ -21,7 +21,8 @@ constexpr QSizeF deleteSize{170, 48};
 
 QRectF arrowRect(int fromRight)
 {
-    return Art::squareAt({topLine.right() - 30 - fromRight * (arrowSize + 6), topLine.center().y()}, arrowSize);
+    return Art::squareAt({topLine.right() - 30 - fromRight * (arrowSize + 6), topLine.center().y()},
+                         arrowSize);
 }
 
 } // namespace
@@ -29,15 +30,16 @@ QRectF arrowRect(int fromRight)
 QoMsg::QoMsg()
     : btnLeft(add<QoSimpleButton>(arrowRect(1), Glyph::ChevronLeft)),
       btnRight(add<QoSimpleButton>(arrowRect(0), Glyph::ChevronRight)),
-      btnEliminaMsg(add<QoSimpleButton>(QRectF({}, deleteSize), texts().elimina_upper_case, ButtonLook::Danger,
-                                        Glyph::Delete)),
+      btnEliminaMsg(add<QoSimpleButton>(QRectF({}, deleteSize), texts().elimina_upper_case,
+                                        ButtonLook::Danger, Glyph::Delete)),
       m_titolo(add<TextField>(lineText, Theme::heading)), m_testo(add<TextField>(lineText, Theme::body)),
       m_dataora(add<TextField>(QRectF(0, 0, innerWidth - deleteSize.width() - padding, deleteSize.height()),
                                Theme::caption)),
       m_audio(new Sound(this, "message.mp3"))
 {
     setPos(QoUiPosition::getMessageCoord());
-    Art::addGlyph(this, Glyph::Mail, Art::squareAt({innerLeft + 12, topLine.center().y()}, 26), Theme::accent);
+    Art::addGlyph(this, Glyph::Mail, Art::squareAt({innerLeft + 12, topLine.center().y()}, 26),
+                  Theme::accent);
     m_audio->setVolume(0.9);
 
     btnLeft->onTap(this, [this] { select(m_index + 1); });
@@ -120,7 +122,7 @@ qreal QoMsg::layOutBig()
 
 qreal QoMsg::layOutSmall()
 {
-    m_testo->setText((m_msg.msgTitle + ": " + m_msg.msgText).replace('\n', ' '));
+    m_testo->setText((m_msg.msgTitle + ": " + m_msg.msgText).simplified());
     m_testo->setPos(lineText.topLeft());
     m_testo->setBoxSize(lineText.size());
     return topLine.bottom();

@@ -12,7 +12,6 @@
 #include "Toolkit/QoSimpleButton.h"
 #include "UI/panels/QoPanel_ChangePin.h"
 #include "UI/panels/QoPanel_IoT.h"
-#include "UI/panels/QoPanel_SystemSettings.h"
 #include "UI/panels/QoPanel_Utility.h"
 
 namespace {
@@ -92,7 +91,8 @@ void QoPersistentMenu::addStatusLine()
     constexpr qreal textWidth = sheetWidth - textLeft - margin;
     m_connectionDot = Art::addCard(tendina, Art::squareAt({42, 30}, 14), {Qt::white, {}});
     m_connectionDot->setName("connectionDot");
-    m_lblStatoConnessione = tendina->add<TextField>(QRectF(textLeft, 9, textWidth, 18), Theme::caption.sized(13));
+    m_lblStatoConnessione =
+        tendina->add<TextField>(QRectF(textLeft, 9, textWidth, 18), Theme::caption.sized(13));
     m_lblConnesso = tendina->add<TextField>(QRectF(textLeft, 27, textWidth, 24), Theme::strong);
 }
 
@@ -238,7 +238,6 @@ void QoPersistentMenu::reveal(DisplayObject* panel)
 void QoPersistentMenu::showImpianti()
 {
     if (isOnPanel()) {
-        openAfresh<QoPanel_SystemSettings>(0);
         slideAway();
         return;
     }
@@ -257,8 +256,8 @@ void QoPersistentMenu::showResetChoice()
 {
     slideAway();
     QoPopup::instance().show(
-        texts().war_soft_hard_reset, QoPopup::CUSTOM2, this, [] { host().send(Host::Command::reboot, "ewf"); },
-        [] { host().send(Host::Command::close); });
+        texts().war_soft_hard_reset, QoPopup::CUSTOM2, this,
+        [] { host().send(Host::Command::reboot, "ewf"); }, [] { host().send(Host::Command::close); });
 }
 
 void QoPersistentMenu::showPasswordPanel()
