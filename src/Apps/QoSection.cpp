@@ -1,14 +1,61 @@
 #include "Apps/QoSection.h"
 
+#include "Context/QoApp.h"
 #include "Info/QoUiPosition.h"
+#include "Platform/Stage/Stage.h"
+#include "Platform/Stage/TextField.h"
+#include "Platform/Stage/Tween.h"
+#include "QoDevices/QoDevice.h"
+
+namespace {
+constexpr Milliseconds entranceTime = 900ms;
+} // namespace
+
+int QoSection::deviceToGlow = 0;
 
 QPointF QoSection::stagePos() const
 {
     return QoUiPosition::getAppCoord();
 }
 
+void QoSection::dvStateChanged(double idDv)
+{
+    for (QoDevice* icon : iconsOf(idDv))
+        icon->setDvState();
+}
+
 void QoSection::funcZoneChanged(double tabId)
 {
     m_curSubFunction = tabId;
     redrawApp();
+}
+
+void QoSection::slideIn()
+{
+    Tween::kill(this);
+    setX(-Stage::rect.width());
+    setAlpha(0);
+    Tween::to(this, entranceTime, {.x = stagePos().x(), .alpha = 1}, {.ease = QEasingCurve::OutCubic});
+}
+
+void QoSection::setHeader(const QString& text, const QColor& color)
+{
+    qoApp().header()->setTextColor(color);
+    qoApp().header()->setText(text);
+}
+
+void QoSection::fileIcon(QoDevice* icon)
+{
+    if (auto* icons = m_devices.slot(icon->qoDvConfig().idDv))
+        icons->append(icon);
+}
+
+QList<QoDevice*> QoSection::iconsOf(double idDv) const
+{
+    QList<QoDevice*> icons;
+    for (const QPointer<QoDevice>& icon : m_devices.value(idDv)) {
+        if (icon && !icon->isDisposed())
+            icons.append(icon);
+    }
+    return icons;
 }

@@ -1,12 +1,20 @@
 #pragma once
 
+#include "Core/SparseTable.h"
 #include "Platform/Stage/DisplayObject.h"
+
+#include <QPointer>
+
+class QoDevice;
 
 /// The base of the section modules. A section is made once per run and shown many times.
 class QoSection : public DisplayObject {
     Q_OBJECT
 
 public:
+    /// The device that the next map drawn is to highlight; 0 for none.
+    static int deviceToGlow;
+
     /// The section's number, 1 to 8.
     virtual int functionID() const = 0;
     virtual bool needSubFunction() const { return false; }
@@ -18,7 +26,8 @@ public:
     virtual void _init() {}
     virtual void redrawApp() {}
 
-    virtual void dvStateChanged(double /*idDv*/) {}
+    /// Reaches every filed icon of that device.
+    virtual void dvStateChanged(double idDv);
     virtual void ioTStateChanged(int /*id*/) {}
     virtual void geoZoneChanged() { redrawApp(); }
     virtual void funcZoneChanged(double tabId);
@@ -32,6 +41,16 @@ protected:
     virtual void startApp() {}
     void onAddedToStage() override { startApp(); }
 
+    /// The entrance from the left.
+    void slideIn();
+    static void setHeader(const QString& text, const QColor& color);
+
+    /// From now on the icon follows its device's state.
+    void fileIcon(QoDevice* icon);
+    void forgetIcons() { m_devices.clear(); }
+    QList<QoDevice*> iconsOf(double idDv) const;
+
 private:
+    SparseTable<QList<QPointer<QoDevice>>> m_devices;
     double m_curSubFunction = 0;
 };

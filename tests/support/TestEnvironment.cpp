@@ -1,5 +1,6 @@
 #include "support/TestEnvironment.h"
 
+#include "Apps/QoSection.h"
 #include "Art/Theme.h"
 #include "Core/AppFolder.h"
 #include "Core/Clock.h"
@@ -69,6 +70,7 @@ void TestEnvironment::reset()
     FakePlayback::install();
     FakeWebPage::install();
     qoSettings() = {};
+    QoSection::deviceToGlow = 0;
     QoUiPosition::setDimension(1024, 768);
     texts() = language();
 }

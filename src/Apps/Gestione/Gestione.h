@@ -1,13 +1,11 @@
 #pragma once
 
-#include "Apps/QoSection.h"
+#include "Apps/MapSection.h"
 
 /// The management section: lights, shutters, climate and sockets on the maps.
-class Gestione : public QoSection {
+class Gestione : public MapSection {
     Q_OBJECT
 
 public:
     int functionID() const override { return 1; }
-    bool needSubFunction() const override { return true; }
-    bool needGeoZoneMenu() const override { return true; }
 };

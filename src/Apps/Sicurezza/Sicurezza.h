@@ -1,13 +1,11 @@
 #pragma once
 
-#include "Apps/QoSection.h"
+#include "Apps/MapSection.h"
 
 /// The security section.
-class Sicurezza : public QoSection {
+class Sicurezza : public MapSection {
     Q_OBJECT
 
 public:
     int functionID() const override { return 2; }
-    bool needSubFunction() const override { return true; }
-    bool needGeoZoneMenu() const override { return true; }
 };

@@ -1,0 +1,171 @@
+#include "Apps/MapSection.h"
+
+#include "Apps/MapPictures.h"
+#include "Apps/MapViewport.h"
+#include "Art/Shapes.h"
+#include "Info/QoSettings.h"
+#include "Platform/Stage/Picture.h"
+#include "Platform/Stage/Tween.h"
+#include "QoDevices/IconFactory.h"
+
+#include <QLoggingCategory>
+#include <QPainter>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcSection, "tesmora.section", QtWarningMsg)
+
+constexpr Milliseconds layerFadeTime = 300ms;
+constexpr Milliseconds iconFadeTime = 1000ms;
+constexpr QColor highlight{0xFF, 0xFF, 0x00};
+constexpr qreal highlightBlur = 25;
+constexpr double highlightSpeed = 1.2;
+
+DisplayObject* addLoadingSymbol(DisplayObject* layer, const QColor& color)
+{
+    constexpr qreal degreesPerFrame = 6;
+    const QRectF ring = Art::squareAt({}, 52);
+    auto* symbol = layer->add<Shape>(
+        ring,
+        [ring, color](QPainter& painter) {
+            painter.setPen(QPen(Theme::outline, 4));
+            painter.drawEllipse(ring);
+            painter.setPen(QPen(color, 4, Qt::SolidLine, Qt::RoundCap));
+            painter.drawArc(ring, 0, 100 * 16);
+        },
+        3);
+    symbol->setName("ico_loading");
+    symbol->setPos(MapViewport::frame.center());
+    Clock::everyFrame(symbol, [symbol] { symbol->setRotation(symbol->rotation() + degreesPerFrame); });
+    return symbol;
+}
+
+} // namespace
+
+MapSection::MapSection() : m_viewport(add<MapViewport>()) {}
+
+void MapSection::_init()
+{
+    MapPictures::instance().queueMaps();
+}
+
+void MapSection::startApp()
+{
+    slideIn();
+    redrawApp();
+}
+
+void MapSection::onRemovedFromStage()
+{
+    // The next showing draws anew, and nothing may go on moving meanwhile.
+    Tween::kill(this);
+    m_viewport->resetZoom();
+    forgetIcons();
+    drop(m_deviceLayer);
+    m_viewport->container()->disposeChildren();
+}
+
+qreal MapSection::zoom() const
+{
+    return m_viewport->zoom();
+}
+
+void MapSection::redrawApp()
+{
+    fadeLayerOut();
+    m_viewport->resetZoom();
+    m_deviceLayer = m_viewport->container()->add();
+
+    const QoGeoZone* zone = qoSettings().geoZones.find(qoSettings().currentGeoZone);
+    setHeader(zone ? zone->geoLabel : QString(), Theme::sectionColor(functionID()));
+    if (zone) {
+        addPlan(zone->mapFile);
+        addIcons();
+    }
+    if (const int idDv = std::exchange(deviceToGlow, 0))
+        glowIt(idDv);
+}
+
+void MapSection::fadeLayerOut()
+{
+    forgetIcons();
+    if (!m_deviceLayer)
+        return;
+    DisplayObject* layer = m_deviceLayer;
+    for (QoDevice* icon : layerIcons()) {
+        if (icon->displayParent() != layer)
+            icon->dispose();
+    }
+    layer->setTouchable(false);
+    Tween::to(layer, layerFadeTime, {.alpha = 0}).then(layer, [layer] { layer->dispose(); });
+}
+
+void MapSection::addPlan(const QString& mapFile)
+{
+    const MapPictures* pictures = &MapPictures::instance();
+    if (!pictures->hasLoadedMaps()) {
+        DisplayObject* symbol = addLoadingSymbol(m_deviceLayer, Theme::sectionColor(functionID()));
+        connect(pictures, &MapPictures::completed, symbol, &DisplayObject::dispose);
+    }
+
+    auto* plan = m_deviceLayer->add<Picture>();
+    const auto show = [this, plan, pictures, mapFile](const QString& arrived) {
+        if (arrived != mapFile || plan->displayParent() != m_deviceLayer)
+            return;
+        plan->setImage(pictures->picture(mapFile));
+        m_viewport->setContentSize(plan->image().isNull() ? MapViewport::frame.size() : plan->image().size());
+    };
+    show(mapFile);
+    connect(pictures, &MapPictures::arrived, plan, show);
+}
+
+void MapSection::addIcons()
+{
+    const double zone = qoSettings().currentGeoZone;
+    for (const auto& device : qoSettings().dvConfigList) {
+        for (const auto& placement : device.second) {
+            if (placement->dvGeoZone.idGeoZone != zone)
+                continue;
+            for (const QoDvFuncZone& membership : placement->dvFuncZones) {
+                if (membership.nIdFuncZone == functionID() && membership.hasTab(curSubFunction()))
+                    addIcon(placement);
+            }
+        }
+    }
+}
+
+void MapSection::addIcon(const std::shared_ptr<QoDvConfig>& placement)
+{
+    QoDevice* icon = makeIcon(m_deviceLayer, placement, functionID());
+    if (!icon) {
+        qCInfo(lcSection) << "Device" << placement->idDv << "has no usable icon id";
+        return;
+    }
+    icon->setAlpha(0);
+    fileIcon(icon);
+    m_deviceLayer->addChild(icon);
+    Tween::to(icon, iconFadeTime, {.alpha = 1});
+}
+
+QList<QoDevice*> MapSection::layerIcons() const
+{
+    return m_deviceLayer ? m_deviceLayer->findChildren<QoDevice*>(Qt::FindDirectChildrenOnly) : QList<QoDevice*>();
+}
+
+void MapSection::refreshIcoSize()
+{
+    for (QoDevice* icon : layerIcons()) {
+        if (icon->displayParent() == m_deviceLayer) {
+            icon->setScale(qoSettings().icosize);
+            icon->placeToolTip();
+        }
+    }
+}
+
+void MapSection::glowIt(double idDv)
+{
+    for (QoDevice* icon : iconsOf(idDv)) {
+        icon->setGlow(highlight, highlightBlur);
+        icon->startPulse(highlightSpeed);
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Apps/QoSection.h"
+
+class MapViewport;
+struct QoDvConfig;
+
+/// A section that shows the current zone's plan, with an icon for each device of its current tab.
+class MapSection : public QoSection {
+    Q_OBJECT
+
+public:
+    MapSection();
+
+    bool needSubFunction() const override { return true; }
+    bool needGeoZoneMenu() const override { return true; }
+
+    void _init() override;
+    void redrawApp() override;
+    void refreshIcoSize() override;
+    qreal zoom() const override;
+
+    /// Makes the device's icons glow and pulse until the next press.
+    void glowIt(double idDv);
+
+protected:
+    void startApp() override;
+    void onRemovedFromStage() override;
+
+private:
+    void fadeLayerOut();
+    void addPlan(const QString& mapFile);
+    void addIcons();
+    void addIcon(const std::shared_ptr<QoDvConfig>& placement);
+    QList<QoDevice*> layerIcons() const;
+
+    MapViewport* m_viewport;
+    /// Owns the plan and the icons, wherever they are shown.
+    QPointer<DisplayObject> m_deviceLayer;
+};

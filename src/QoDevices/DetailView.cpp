@@ -1,0 +1,7 @@
+#include "QoDevices/DetailView.h"
+
+Factory<DetailView, QoDevice*>& detailViews()
+{
+    static Factory<DetailView, QoDevice*> views;
+    return views;
+}
