@@ -149,7 +149,8 @@ void MapSection::addIcon(const std::shared_ptr<QoDvConfig>& placement)
 
 QList<QoDevice*> MapSection::layerIcons() const
 {
-    return m_deviceLayer ? m_deviceLayer->findChildren<QoDevice*>(Qt::FindDirectChildrenOnly) : QList<QoDevice*>();
+    return m_deviceLayer ? m_deviceLayer->findChildren<QoDevice*>(Qt::FindDirectChildrenOnly)
+                         : QList<QoDevice*>();
 }
 
 void MapSection::refreshIcoSize()

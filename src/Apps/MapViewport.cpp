@@ -53,6 +53,7 @@ void MapViewport::doubleClick(PointerEvent& event)
     if (qoApp().stopGesture)
         return;
     m_zoom = m_container->scaleX() == minScale ? maxScale : minScale;
-    const QPointF target = clamped(frame.center() - m_zoom * m_container->globalToLocal(event.stagePos), m_zoom);
+    const QPointF target =
+        clamped(frame.center() - m_zoom * m_container->globalToLocal(event.stagePos), m_zoom);
     Tween::to(m_container, zoomTime, {.x = target.x(), .y = target.y(), .scale = m_zoom});
 }

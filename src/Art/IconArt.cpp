@@ -70,8 +70,8 @@ void drawAwning(QPainter& painter, qreal closed)
 
 void drawGarageDoor(QPainter& painter, qreal closed)
 {
-    painter.drawPolygon(QPolygonF(
-        {{2, 21}, {2, 7}, {12, 2}, {22, 7}, {22, 21}, {19.5, 21}, {19.5, 9}, {4.5, 9}, {4.5, 21}}));
+    painter.drawPolygon(
+        QPolygonF({{2, 21}, {2, 7}, {12, 2}, {22, 7}, {22, 21}, {19.5, 21}, {19.5, 9}, {4.5, 9}, {4.5, 21}}));
     drawSlats(painter, {5.5, 9, 13, 12}, closed);
 }
 
@@ -120,26 +120,13 @@ void drawTravel(QPainter& painter, IconKind::Travel travel, qreal closed, const 
     painter.setPen(Qt::NoPen);
     painter.setBrush(color);
     switch (travel) {
-    case IconKind::Travel::Shutter:
-        drawShutter(painter, closed);
-        break;
-    case IconKind::Travel::Blind:
-        drawBlind(painter, closed);
-        break;
-    case IconKind::Travel::Awning:
-        drawAwning(painter, closed);
-        break;
-    case IconKind::Travel::GarageDoor:
-        drawGarageDoor(painter, closed);
-        break;
-    case IconKind::Travel::Curtain:
-        drawCurtain(painter, closed);
-        break;
-    case IconKind::Travel::Gate:
-        drawGate(painter, closed);
-        break;
-    case IconKind::Travel::None:
-        break;
+    case IconKind::Travel::Shutter: drawShutter(painter, closed); break;
+    case IconKind::Travel::Blind: drawBlind(painter, closed); break;
+    case IconKind::Travel::Awning: drawAwning(painter, closed); break;
+    case IconKind::Travel::GarageDoor: drawGarageDoor(painter, closed); break;
+    case IconKind::Travel::Curtain: drawCurtain(painter, closed); break;
+    case IconKind::Travel::Gate: drawGate(painter, closed); break;
+    case IconKind::Travel::None: break;
     }
     painter.restore();
 }

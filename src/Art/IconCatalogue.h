@@ -9,7 +9,16 @@
 /// One row of the icon catalogue.
 struct IconKind {
     /// How the state is shown.
-    enum class Visual { BiState, BiStateTraspLocked, Anim2way, Numbers, TextLabel, PresetSelector, MediaCat, Energy };
+    enum class Visual {
+        BiState,
+        BiStateTraspLocked,
+        Anim2way,
+        Numbers,
+        TextLabel,
+        PresetSelector,
+        MediaCat,
+        Energy
+    };
     /// What moves on an `Anim2way` icon.
     enum class Travel { None, Shutter, Blind, Awning, GarageDoor, Curtain, Gate };
 

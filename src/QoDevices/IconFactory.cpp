@@ -14,22 +14,14 @@ QoDevice* makeIcon(DisplayObject* owner, std::shared_ptr<QoDvConfig> config, int
         return nullptr;
     const QoDevice::Setup setup{std::move(config), functionID, *kind};
     switch (kind->visual) {
-    case IconKind::Visual::BiState:
-        return owner->make<BiState>(setup);
-    case IconKind::Visual::BiStateTraspLocked:
-        return owner->make<BiStateTraspLocked>(setup);
-    case IconKind::Visual::Anim2way:
-        return owner->make<Anim2way>(setup);
-    case IconKind::Visual::Numbers:
-        return owner->make<NumbersIcon>(setup);
-    case IconKind::Visual::TextLabel:
-        return owner->make<TextLabel>(setup);
-    case IconKind::Visual::PresetSelector:
-        return owner->make<PresetSelector>(setup);
-    case IconKind::Visual::MediaCat:
-        return owner->make<MediaCat>(setup);
-    case IconKind::Visual::Energy:
-        break;
+    case IconKind::Visual::BiState: return owner->make<BiState>(setup);
+    case IconKind::Visual::BiStateTraspLocked: return owner->make<BiStateTraspLocked>(setup);
+    case IconKind::Visual::Anim2way: return owner->make<Anim2way>(setup);
+    case IconKind::Visual::Numbers: return owner->make<NumbersIcon>(setup);
+    case IconKind::Visual::TextLabel: return owner->make<TextLabel>(setup);
+    case IconKind::Visual::PresetSelector: return owner->make<PresetSelector>(setup);
+    case IconKind::Visual::MediaCat: return owner->make<MediaCat>(setup);
+    case IconKind::Visual::Energy: break;
     }
     return nullptr;
 }

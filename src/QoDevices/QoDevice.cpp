@@ -156,7 +156,8 @@ void QoDevice::viewToolTip(const QString& text)
 void QoDevice::placeToolTip()
 {
     if (m_toolTip)
-        m_toolTip->pointAt({displayParent() == m_contenitore ? pos() : mapPos(), face().size() * restingScale()});
+        m_toolTip->pointAt(
+            {displayParent() == m_contenitore ? pos() : mapPos(), face().size() * restingScale()});
 }
 
 void QoDevice::removeToolTip()

@@ -28,7 +28,8 @@ void drawPlate(QPainter& painter, const QRectF& face, bool isLit, const QColor& 
     }
     Art::drawHalo(painter, face, haloSpread, accent);
     // A pale accent would melt into a white plan without this rim.
-    Art::drawCard(painter, face.adjusted(-1, -1, 1, 1), {Theme::withAlpha(accent.darker(220), 0.55), {}, corner + 1});
+    Art::drawCard(painter, face.adjusted(-1, -1, 1, 1),
+                  {Theme::withAlpha(accent.darker(220), 0.55), {}, corner + 1});
     Art::drawCard(painter, face, {accent, {}, corner});
 }
 

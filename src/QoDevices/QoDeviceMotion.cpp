@@ -1,11 +1,10 @@
-#include "QoDevices/QoDevice.h"
-
 #include "Context/QoApp.h"
 #include "Info/QoSettings.h"
 #include "Info/QoUiPosition.h"
 #include "Platform/Stage/Stage.h"
 #include "Platform/Stage/TextField.h"
 #include "Platform/Stage/Tween.h"
+#include "QoDevices/QoDevice.h"
 #include "QoDevices/QoUserInteraction.h"
 #include "QoDevices/ToolTipUp.h"
 
@@ -146,7 +145,8 @@ void QoDevice::startPulse(double speed)
 void QoDevice::pulseOnce(Milliseconds swell)
 {
     const qreal size = qoSettings().icosize;
-    Tween::to(this, swell, {.scale = size + pulseGrowth}, {.delay = pulsePause, .ease = QEasingCurve::InCubic});
+    Tween::to(this, swell, {.scale = size + pulseGrowth},
+              {.delay = pulsePause, .ease = QEasingCurve::InCubic});
     Tween::to(this, swell, {.scale = size}, {.delay = pulsePause + swell, .ease = QEasingCurve::OutCubic});
 }
 

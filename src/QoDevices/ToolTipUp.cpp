@@ -88,6 +88,7 @@ void ToolTipUp::pointAt(const QRectF& icon)
 
     const QRectF body({left, isBeneath ? tail : -tail - size.height()}, size);
     m_bubble->setPos(tip);
-    m_bubble->setArt(body.adjusted(0, -tail, 0, tail), [body](QPainter& painter) { drawBubble(painter, body); });
+    m_bubble->setArt(body.adjusted(0, -tail, 0, tail),
+                     [body](QPainter& painter) { drawBubble(painter, body); });
     m_testo->setPos(body.center() - QRectF({}, textSize).center());
 }

@@ -25,10 +25,11 @@ Energy::Energy(std::shared_ptr<QoDvConfig> config, bool isSlider)
     if (!isSlider)
         setLook("counter");
     m_value->setSmallestSize(1);
-    add<TextField>(QRectF(inset, 0, labelWidth, isSlider ? gauge.top() : tile.height()), Theme::body.sized(16),
-                   qoDvConfig().shortLabel);
+    add<TextField>(QRectF(inset, 0, labelWidth, isSlider ? gauge.top() : tile.height()),
+                   Theme::body.sized(16), qoDvConfig().shortLabel);
     if (const QString& title = qoDvConfig().description; !title.isEmpty())
-        add<TextField>(QRectF(inset, -titleHeight, tile.width() - 2 * inset, titleHeight), Theme::overline, title);
+        add<TextField>(QRectF(inset, -titleHeight, tile.width() - 2 * inset, titleHeight), Theme::overline,
+                       title);
 }
 
 void Energy::refresh()

@@ -21,10 +21,13 @@ Frame frameFor(double stateType)
 } // namespace
 
 MediaCat::MediaCat(const Setup& setup)
-    : QoDevice(setup, {.totalFrames = Pic,
-                       .labels = {{"Off", Off}, {"block", Block}, {"musicaOn", Music}, {"videoOn", Video}, {"picOn", Pic}}})
+    : QoDevice(setup,
+               {.totalFrames = Pic,
+                .labels = {
+                    {"Off", Off}, {"block", Block}, {"musicaOn", Music}, {"videoOn", Video}, {"picOn", Pic}}})
 {
-    setArt(face(), [this](QPainter& painter) { draw(painter); }, QoDeviceArt::haloSpread);
+    setArt(
+        face(), [this](QPainter& painter) { draw(painter); }, QoDeviceArt::haloSpread);
     MediaCat::showFrame();
     addNameLabel();
 }

@@ -8,11 +8,18 @@
 
 namespace {
 
-constexpr TextFormat tfmInteri{
-    .size = 16, .weight = QFont::Medium, .color = Theme::text, .align = Qt::AlignHCenter, .letterSpacing = -1};
-constexpr TextFormat tfmDecimali{
-    .size = 10, .weight = QFont::DemiBold, .color = Theme::text, .align = Qt::AlignRight, .letterSpacing = -0.5};
-constexpr TextFormat tfmUnit{.size = 9, .weight = QFont::DemiBold, .color = Theme::text, .align = Qt::AlignHCenter};
+constexpr TextFormat tfmInteri{.size = 16,
+                               .weight = QFont::Medium,
+                               .color = Theme::text,
+                               .align = Qt::AlignHCenter,
+                               .letterSpacing = -1};
+constexpr TextFormat tfmDecimali{.size = 10,
+                                 .weight = QFont::DemiBold,
+                                 .color = Theme::text,
+                                 .align = Qt::AlignRight,
+                                 .letterSpacing = -0.5};
+constexpr TextFormat tfmUnit{
+    .size = 9, .weight = QFont::DemiBold, .color = Theme::text, .align = Qt::AlignHCenter};
 constexpr int smallestText = 7;
 /// With this many characters before the point, the decimals go on a line of their own.
 constexpr int longWhole = 3;
@@ -50,7 +57,8 @@ void NumbersIcon::refresh()
     m_decimali->setText(isSplit ? reading.decimals : QString());
     m_label->setText(isSplit ? lead : lead + reading.decimals);
     if (hasDecimals && !isSplit)
-        m_label->setRangeFormat(static_cast<int>(lead.size()), static_cast<int>(reading.decimals.size()), tfmDecimali);
+        m_label->setRangeFormat(static_cast<int>(lead.size()), static_cast<int>(reading.decimals.size()),
+                                tfmDecimali);
 }
 
 void NumbersIcon::showUnit(const QString& unit)

@@ -43,6 +43,7 @@ void OnOffIcon::showOn(bool isOn)
 void OnOffIcon::showFrame()
 {
     // Only a lit icon pays for the pixels of a halo.
-    setArt(face(), [this](QPainter& painter) { draw(painter); }, isLit() ? QoDeviceArt::haloSpread : 3);
+    setArt(
+        face(), [this](QPainter& painter) { draw(painter); }, isLit() ? QoDeviceArt::haloSpread : 3);
     setLook(QString::asprintf("icon %s %d %d", kind().id, functionID(), currentFrame()));
 }

@@ -6,8 +6,11 @@
 
 namespace {
 
-constexpr TextFormat tfmPreset{
-    .size = 10, .weight = QFont::DemiBold, .color = Theme::text, .align = Qt::AlignHCenter, .letterSpacing = -0.5};
+constexpr TextFormat tfmPreset{.size = 10,
+                               .weight = QFont::DemiBold,
+                               .color = Theme::text,
+                               .align = Qt::AlignHCenter,
+                               .letterSpacing = -0.5};
 constexpr TextFormat tfmSmallPreset{
     .size = 6, .color = Theme::mutedText, .align = Qt::AlignHCenter, .letterSpacing = -0.5};
 constexpr int smallestPreset = 8;

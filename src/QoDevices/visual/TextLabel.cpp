@@ -25,7 +25,8 @@ TextField* addLine(QoDevice* icon, const TextFormat& format, const QString& text
 } // namespace
 
 TextLabel::TextLabel(const Setup& setup)
-    : OnOffIcon(setup), m_descLabel(addLine(this, {.size = 12, .weight = QFont::Medium}, qoDvConfig().description)),
+    : OnOffIcon(setup),
+      m_descLabel(addLine(this, {.size = 12, .weight = QFont::Medium}, qoDvConfig().description)),
       m_stateLabel(addLine(this, Theme::strong.sized(14), {}))
 {
 }

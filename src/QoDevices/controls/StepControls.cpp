@@ -1,0 +1,103 @@
+#include "QoDevices/controls/StepControls.h"
+
+#include "Art/IconCatalogue.h"
+#include "QoDevices/QoDevice.h"
+#include "QoDevices/controls/ControlArt.h"
+
+namespace {
+
+/// A button's centre lies this far outside the face, and it takes touches this far to either side.
+constexpr qreal buttonOffset = 5;
+constexpr qreal reachOutwards = 16;
+constexpr qreal reachInwards = 14;
+
+double cutToThreeDecimals(double value)
+{
+    const QString text = Numbers::toText(value);
+    const qsizetype point = text.indexOf('.');
+    return point < 0 || text.contains('e') ? value : Numbers::toNumber(text.left(point + 4));
+}
+
+} // namespace
+
+TwoButtonControl::TwoButtonControl(QoDevice& icon, Glyph up, Glyph down)
+    : QoUserInteraction(icon), m_btnUp(add<ArrowButton>(up, icon.accent())),
+      m_btnDown(add<ArrowButton>(down, icon.accent()))
+{
+    const QRectF face = icon.face();
+    m_btnUp->setPos(face.right() + buttonOffset, face.center().y());
+    m_btnDown->setPos(face.left() - buttonOffset, face.center().y());
+    QRectF target = faceTarget();
+    target.setLeft(face.left() - reachOutwards);
+    target.setRight(face.right() + reachOutwards);
+    setHitArea(target);
+}
+
+ArrowButton* TwoButtonControl::button(Direction direction) const
+{
+    if (direction == Direction::None)
+        return nullptr;
+    return direction == Direction::Up ? m_btnUp : m_btnDown;
+}
+
+TwoButtonControl::Direction TwoButtonControl::directionUnderPointer() const
+{
+    const qreal x = pointerPos().x();
+    if (x > qoDv().face().right() - reachInwards)
+        return Direction::Up;
+    return x < qoDv().face().left() + reachInwards ? Direction::Down : Direction::None;
+}
+
+void TwoButtonControl::pressBegan(PointerEvent&)
+{
+    m_pressedButton = directionUnderPointer();
+    if (ArrowButton* pressed = button(m_pressedButton))
+        pressed->setPressed(true);
+}
+
+void TwoButtonControl::pressEnded(bool overControl)
+{
+    m_btnUp->setPressed(false);
+    m_btnDown->setPressed(false);
+    if (!overControl)
+        return;
+    // A finger that rolls off its button towards the middle still means that button.
+    if (const Direction lifted = directionUnderPointer(); lifted != Direction::None)
+        m_clicked = lifted;
+    else if (m_pressedButton != Direction::None)
+        m_clicked = m_pressedButton;
+}
+
+qodAnalogButtons::qodAnalogButtons(QoDevice& icon)
+    : TwoButtonControl(icon, icon.kind().horizontal ? Glyph::ChevronRight : Glyph::ExpandLess,
+                       icon.kind().horizontal ? Glyph::ChevronLeft : Glyph::ExpandMore)
+{
+}
+
+void qodAnalogButtons::valueRefreshed()
+{
+    for (const Direction direction : {Direction::Up, Direction::Down})
+        button(direction)->setLit(qoDv().liveState().stateValue == static_cast<int>(direction));
+}
+
+void qodAnalogButtons::tapped(PointerEvent&)
+{
+    sendDvState(DeviceValues::command(DeviceValues::workingState(config()), getDefaultStateType(),
+                                      DeviceValues::driven(qoDv().shownValue(), clicked())));
+}
+
+qodAnalogNumber::qodAnalogNumber(QoDevice& icon) : TwoButtonControl(icon, Glyph::Add, Glyph::Remove) {}
+
+void qodAnalogNumber::tapped(PointerEvent& event)
+{
+    event.stopPropagation();
+    sendDvState(DeviceValues::command(DeviceValues::workingState(config()), getDefaultStateType(),
+                                      DeviceValues::stepped(config(), qoDv().shownValue(), clicked())));
+}
+
+QString qodAnalogNumber::getValueForScheduleElement(const QoDvState& state) const
+{
+    const double value = cutToThreeDecimals(DeviceValues::cleaned(config(), state.stateValue));
+    const QString label = qoDv().verifyAndGetPreset(value);
+    return label.isEmpty() ? Numbers::toText(value) + ' ' + qoDv().liveState().uom : label;
+}

@@ -1,0 +1,35 @@
+#include "QoDevices/controls/ViewerControls.h"
+
+#include "Context/QoApp.h"
+#include "Info/DeviceRules.h"
+#include "QoDevices/QoDevice.h"
+#include "QoDevices/controls/util/QoWebBrowser.h"
+
+qodPopup::qodPopup(QoDevice& icon) : qodPopup(icon, ViewerText::modeOf(icon.liveState().uom)) {}
+
+void qodPopup::tapped(PointerEvent& event)
+{
+    using Mode = ViewerText::Mode;
+    event.stopPropagation();
+    if (!m_guard.accept())
+        return;
+    const QString uom = qoDv().liveState().uom;
+    switch (m_mode) {
+    case Mode::JPG:
+        qoApp().showCamera(CameraKind::JPG, ViewerText::cameraSource(m_mode, uom),
+                           config().idIcon == "ico15001");
+        break;
+    case Mode::MJPG:
+        qoApp().showCamera(CameraKind::MJPG, ViewerText::cameraSource(m_mode, uom),
+                           config().idIcon == "ico15001");
+        break;
+    case Mode::VLC: break;
+    case Mode::DoorPhone: qoApp().SIPCallReceived({}); break;
+    case Mode::WebPage: QoWebBrowser::open(this, ViewerText::webAddress(uom)); break;
+    }
+}
+
+QString qodMediaCat::getValueForScheduleElement(const QoDvState& state) const
+{
+    return DeviceRules::fileName(state.stateValueStr);
+}

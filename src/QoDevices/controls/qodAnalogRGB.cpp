@@ -1,0 +1,90 @@
+#include "QoDevices/controls/qodAnalogRGB.h"
+
+#include "Connection/QoManager.h"
+#include "Context/QoApp.h"
+#include "Info/QoSettings.h"
+#include "QoDevices/QoDevice.h"
+#include "QoDevices/controls/ControlArt.h"
+#include "QoDevices/controls/util/ColorValues.h"
+#include "QoDevices/controls/util/DeviceValues.h"
+#include "QoDevices/controls/util/rgbChooser.h"
+
+namespace {
+/// How far into the face the band takes touches.
+constexpr qreal bandReach = 8;
+} // namespace
+
+qodAnalogRGB::qodAnalogRGB(QoDevice& icon)
+    : SlideControl(icon), m_tempQoDvState(DeviceValues::workingState(config()))
+{
+    add<RainbowBand>(icon);
+}
+
+QString qodAnalogRGB::getValueForScheduleElement(const QoDvState& state) const
+{
+    return state.stateValue == 0 ? "off" : state.stateValueStr;
+}
+
+void qodAnalogRGB::valueRefreshed()
+{
+    QoDvState& live = qoDv().liveState();
+    // The demo only echoes the switching, where a server answers with a colour.
+    if (qoSettings().isDemo && live.stateValueStr == "0")
+        live.stateValueStr = "0;0;0";
+    else if (qoSettings().isDemo && live.stateValueStr == "1")
+        live.stateValueStr = "100;150;250";
+    live.stateValue = ColorValues::fromText(live.stateValueStr);
+}
+
+bool qodAnalogRGB::isPointerOnBand() const
+{
+    return pointerPos().x() < qoDv().face().left() + bandReach;
+}
+
+void qodAnalogRGB::pressBegan(PointerEvent& event)
+{
+    SlideControl::pressBegan(event);
+    m_pressedBand = isPointerOnBand();
+}
+
+void qodAnalogRGB::pressEnded(bool overControl)
+{
+    // Read before the icon shrinks away from under the finger.
+    const bool onBand = overControl && m_pressedBand && isPointerOnBand();
+    SlideControl::pressEnded(overControl);
+    if (onBand && !isAlive(m_chooser)) {
+        claimPress();
+        openChooser();
+    }
+}
+
+void qodAnalogRGB::tapped(PointerEvent&)
+{
+    sendDvState(DeviceValues::command(m_tempQoDvState, QoDvState::stateTypeDigital,
+                                      ColorValues::isOff(qoDv().shownValueStr()) ? 1 : 0));
+}
+
+void qodAnalogRGB::slideBegan()
+{
+    if (!claimPress())
+        return;
+    shrinkIcon();
+    if (!isAlive(m_chooser))
+        openChooser();
+}
+
+void qodAnalogRGB::openChooser()
+{
+    m_chooser = rgbChooser::open(ColorValues::fromText(qoDv().liveState().stateValueStr));
+    // The chooser outlives a redraw of the map, and then sends for the device by itself.
+    connect(m_chooser, &rgbChooser::newRGBColor, m_chooser,
+            [control = QPointer(this), state = m_tempQoDvState](QRgb color) mutable {
+                state.stateType = QoDvState::stateTypeColor;
+                state.stateValue = 1;
+                state.stateValueStr = ColorValues::toText(color);
+                if (isAlive(control) && control->isOnStage())
+                    control->sendDvState(state);
+                else if (QoManager* manager = qoApp().qoManager())
+                    manager->sendDvState(state);
+            });
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "QoDevices/controls/SlideControl.h"
+
+#include <QPointer>
+
+class rgbChooser;
+
+/// Switches a coloured light, and opens the colour chooser from its rainbow band or by a slide.
+class qodAnalogRGB : public SlideControl {
+public:
+    explicit qodAnalogRGB(QoDevice& icon);
+
+    int getDefaultStateType() const override { return QoDvState::stateTypeColor; }
+    QString getValueForScheduleElement(const QoDvState& state) const override;
+    void valueRefreshed() override;
+
+private:
+    void pressBegan(PointerEvent& event) override;
+    void pressEnded(bool overControl) override;
+    void tapped(PointerEvent& event) override;
+    void slideBegan() override;
+    bool isPointerOnBand() const;
+    void openChooser();
+
+    /// What its commands are made from.
+    QoDvState m_tempQoDvState;
+    QPointer<rgbChooser> m_chooser;
+    bool m_pressedBand = false;
+};
