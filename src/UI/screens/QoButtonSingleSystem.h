@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Platform/Stage/Clip.h"
+
+class QoSimpleButton;
+class TextField;
+struct QoAddress;
+
+/// One of the twelve system icons, by frame: as the tile of a saved system, or as the editor's selector.
+class QoButtonSingleSystem final : public Clip {
+    Q_OBJECT
+
+public:
+    /// A tile's slot, with the gap to its neighbours.
+    static constexpr QSizeF tileSize{360, 330};
+    static constexpr QRectF tileCard{12, 12, 336, 306};
+    static constexpr QSizeF selectorSize{172, 268};
+
+    /// The selector.
+    QoButtonSingleSystem();
+    explicit QoButtonSingleSystem(const QoAddress& system);
+
+    /// A number that is no icon's shows the first.
+    void setIcon(int icon);
+
+    // The tile's.
+    TextField* lblNome = nullptr;
+    TextField* lblIP = nullptr;
+    QoSimpleButton* btnModifica = nullptr;
+    // The selector's.
+    QoSimpleButton* btnUp = nullptr;
+    QoSimpleButton* btnDown = nullptr;
+
+protected:
+    void showFrame() override;
+
+private:
+    void drawIcon(QPainter& painter, QPointF centre) const;
+    void setPressed(bool pressed);
+
+    bool m_pressed = false;
+};
