@@ -20,6 +20,8 @@ function(tesmora_common target pch)
     target_link_libraries(${target} PUBLIC Qt6::Widgets Qt6::Network)
     target_precompile_headers(${target} REUSE_FROM ${pch})
     set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
+    # Without this, moc overlooks a header that has been added to a folder it has already seen.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
 endfunction()
 
 function(tesmora_sources result)

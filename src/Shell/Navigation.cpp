@@ -1,12 +1,12 @@
 #include "Shell/Navigation.h"
 
-#include "Apps/FavouritesScreen.h"
 #include "Apps/QoSection.h"
 #include "Info/QoSettings.h"
 #include "Info/QoUiPosition.h"
 #include "Shell/ModuleLoader.h"
 #include "Shell/SavedChoices.h"
-#include "UI/screens/QoMenu.h"
+#include "UI/screens/QoMenuZone.h"
+#include "UI/screens/QoSubFunctionMenu.h"
 
 namespace {
 
@@ -104,11 +104,10 @@ void Navigation::displayApp(QoSection* section)
     m_mainMenu->showCurrent(section->functionID());
     section->setPos(section->stagePos());
     show(section);
-    // Only now, since the section may choose its tab as it starts.
+    // The section may choose its tab as it starts, so the strips come after it, and it is raised again.
     drawStrips(section);
+    show(section);
     m_app.stopGesture = false;
-    if (section->isOnStage())
-        show(section);
 }
 
 void Navigation::goHome()
@@ -126,4 +125,51 @@ void Navigation::hideSection()
         section->removeFromParent();
 }
 
-void Navigation::drawStrips(const QoSection*) {}
+void Navigation::drawStrips(const QoSection* section)
+{
+    if (section && section->needSubFunction())
+        setSubFunctionMenu(section->curSubFunction());
+    else
+        drop(m_subFuncZoneMenu);
+
+    if (section && section->needGeoZoneMenu())
+        setZoneMenu();
+    else
+        drop(m_zoneMenu);
+}
+
+void Navigation::setSubFunctionMenu(double selectedTab)
+{
+    if (!m_subFuncZoneMenu) {
+        m_subFuncZoneMenu = m_app.make<QoSubFunctionMenu>();
+        m_subFuncZoneMenu->setPos(QoUiPosition::getFunctionZoneCoord());
+        connect(m_subFuncZoneMenu, &QoSubFunctionMenu::subFuncChangeRequested, this,
+                &Navigation::subFunctionChanged);
+        show(m_subFuncZoneMenu);
+    }
+    m_subFuncZoneMenu->draw(selectedTab);
+}
+
+void Navigation::setZoneMenu()
+{
+    if (!m_zoneMenu) {
+        m_zoneMenu = m_app.make<QoMenuZone>();
+        m_zoneMenu->setPos(QoUiPosition::getGeoZoneCoord());
+        connect(m_zoneMenu, &QoMenuZone::geoChangeRequested, this, &Navigation::geoMenuChange);
+        show(m_zoneMenu);
+    }
+    m_zoneMenu->draw();
+}
+
+void Navigation::geoMenuChange(double proposedZone)
+{
+    qoSettings().currentGeoZone = proposedZone;
+    if (QoSection* section = shownSection())
+        section->geoZoneChanged();
+}
+
+void Navigation::subFunctionChanged(double tabId)
+{
+    if (QoSection* section = shownSection())
+        section->funcZoneChanged(tabId);
+}

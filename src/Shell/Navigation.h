@@ -4,7 +4,9 @@
 #include "UI/screens/QoMenu.h"
 
 class ModuleLoader;
+class QoMenuZone;
 class QoSection;
+class QoSubFunctionMenu;
 
 /// The screens of a connected client and the ways between them: the main menu and the section on show
 /// with its strips, or the favourites.
@@ -30,11 +32,18 @@ private:
     void displayApp(QoSection* section);
     void goHome();
     void hideSection();
+    /// Those that `section` asks for; the others go.
     void drawStrips(const QoSection* section);
+    void setSubFunctionMenu(double selectedTab);
+    void setZoneMenu();
+    void geoMenuChange(double proposedZone);
+    void subFunctionChanged(double tabId);
     void show(DisplayObject* screen);
 
     QoApp& m_app;
     const ModuleLoader& m_modules;
     QPointer<QoMenu> m_mainMenu;
+    QPointer<QoMenuZone> m_zoneMenu;
+    QPointer<QoSubFunctionMenu> m_subFuncZoneMenu;
     QPointer<FavouritesScreen> m_preferitiApp;
 };
