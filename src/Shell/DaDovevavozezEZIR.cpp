@@ -20,6 +20,8 @@
 #include "UI/screens/Help.h"
 #include "UI/screens/QoMenu.h"
 #include "UI/screens/QoPersistentMenu.h"
+#include "UI/screens/QoPwCheck.h"
+#include "UI/screens/StartScreen.h"
 
 #include <QLoggingCategory>
 #include <QSysInfo>
@@ -135,10 +137,14 @@ void DaDovevavozezEZIR::changeLanguage()
 void DaDovevavozezEZIR::drawStartScreen()
 {
     drop(m_startScreen);
-    m_startScreen = make();
-    m_startScreen->setPos(10, 10);
+    m_startScreen = make<StartScreen>();
     m_startScreen->setLayer(ScreenLayer);
     addChild(m_startScreen);
+}
+
+StartScreen* DaDovevavozezEZIR::startScreen() const
+{
+    return m_startScreen;
 }
 
 // Connection and resets
@@ -254,18 +260,18 @@ void DaDovevavozezEZIR::checkSecur(const QString& key, PinMode mode, const QObje
         answer();
         return;
     }
-    if (!m_qoManager)
-        return;
-    m_qoManager->askPwd(owner, [this, key, mode, owner, answer](const QString& list) {
-        const QStringList pins = list.split(';');
-        const QString stored = mode == PinMode::SECURITY ? qoSettings().kxSecurePin : qoSettings().kxPin;
-        m_qoManager->askPwdRemoveEvent(owner);
-        if (pins.value(key.toInt(), pins.first()) == stored)
+    const auto passed = [owner = QPointer(owner), answer = std::move(answer)] {
+        if (isAlive(owner))
             answer();
-    });
+    };
+    open<QoPwCheck>(passed, key, mode);
 }
 
-void DaDovevavozezEZIR::removeSecure() {}
+void DaDovevavozezEZIR::removeSecure()
+{
+    if (auto* pinPanel = findOpen<QoPwCheck>())
+        pinPanel->dispose();
+}
 
 // The door phone
 

@@ -7,6 +7,7 @@
 class ModuleLoader;
 class Navigation;
 class QoPersistentMenu;
+class StartScreen;
 struct Surroundings;
 
 /// The application's root: it starts up, holds the connection, the start screen and the drop-down, and
@@ -54,7 +55,7 @@ public:
     void saveSpotifyLogin(bool linked) override;
 
     /// Null while it is not shown.
-    DisplayObject* startScreen() const { return m_startScreen; }
+    StartScreen* startScreen() const;
     /// The on-screen log. It is always filled, but hidden until someone shows it.
     TextField* txtLog() const { return m_txtLog; }
     ModuleLoader& modules() const { return *m_modules; }
@@ -81,7 +82,7 @@ private:
     Navigation* m_navigation;
     QoManager* m_qoManager = nullptr;
     QoPersistentMenu* m_dropDown = nullptr;
-    QPointer<DisplayObject> m_startScreen;
+    QPointer<StartScreen> m_startScreen;
     QString m_pageAddress;
     Transfer m_languageFile;
 };

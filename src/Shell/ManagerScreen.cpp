@@ -9,20 +9,32 @@
 #include "Toolkit/QoPopup.h"
 #include "UI/screens/QoMsg.h"
 #include "UI/screens/QoPersistentMenu.h"
+#include "UI/screens/QoPwCheck.h"
+#include "UI/screens/StartScreen.h"
 
 bool ManagerScreen::isStartScreenShown() const
 {
     return m_app.startScreen() != nullptr;
 }
 
-void ManagerScreen::onPacketArrivedNotify(const QString&) {}
+void ManagerScreen::onPacketArrivedNotify(const QString& text)
+{
+    if (StartScreen* screen = m_app.startScreen())
+        screen->setDownloadingText(text);
+}
 
-void ManagerScreen::onPacketProgressNotify(int) {}
+void ManagerScreen::onPacketProgressNotify(int percent)
+{
+    if (StartScreen* screen = m_app.startScreen())
+        screen->setDownloadingProgress(percent);
+}
 
 void ManagerScreen::showLinkUp()
 {
     if (DisplayObject* menu = m_app.persistentMenu())
         menu->setPointerEnabled(true);
+    if (StartScreen* screen = m_app.startScreen())
+        screen->showLinkUp();
     QoPopup::instance().hide();
 }
 
@@ -44,7 +56,9 @@ void ManagerScreen::checkLogin(const QString& key, std::function<void(bool)> ans
 
 void ManagerScreen::removeSecure()
 {
-    m_app.removeSecure();
+    // The panel passes the gate at every reconnection, and a locked screen must keep its dialog.
+    if (const auto* dialog = m_app.findOpen<QoPwCheck>(); dialog && dialog->mode() == PinMode::LOGIN)
+        m_app.removeSecure();
 }
 
 void ManagerScreen::drawIt()
