@@ -52,6 +52,29 @@ void store(const QoDvState& state)
     }
 }
 
+/// Icons and views hold on to a scene's record, so a scene that is still there is renewed in place. It
+/// keeps what no list carries: its state and its place on the screen.
+SceneTable inOldRecords(SceneTable scenes, const SceneTable& oldScenes)
+{
+    std::map<int, std::shared_ptr<QoSceneConfig>> known;
+    for (const auto& [idDv, slot] : oldScenes)
+        known.emplace(Numbers::toInt32(slot.front()->idScene), slot.front());
+
+    for (auto& [idDv, slot] : scenes) {
+        std::shared_ptr<QoSceneConfig>& scene = slot.front();
+        const auto old = known.extract(Numbers::toInt32(scene->idScene));
+        if (!old)
+            continue;
+        QoSceneConfig& record = *old.mapped();
+        scene->dvGeoZone = record.dvGeoZone;
+        if (scene->idDv == record.idDv)
+            scene->qoDvState = record.qoDvState;
+        record = *scene;
+        scene = old.mapped();
+    }
+    return scenes;
+}
+
 } // namespace
 
 void LiveUpdates::onQoDvStateReceived(const QoDvState& state)
@@ -124,7 +147,7 @@ void LiveUpdates::onFrontCameraCalled(const QoDvState& camera)
 
 void LiveUpdates::onQoSceneConfigList(const SceneTable& scenes)
 {
-    qoSettings().sceneConfigList = scenes;
+    qoSettings().sceneConfigList = inOldRecords(scenes, qoSettings().sceneConfigList);
     m_hasScenes = true;
     m_screen.qoSceneListReceived();
 }

@@ -17,6 +17,7 @@
 #include "Shell/SavedChoices.h"
 #include "Shell/Surroundings.h"
 #include "Toolkit/QoPopup.h"
+#include "UI/esploso/DetailViews.h"
 #include "UI/screens/Help.h"
 #include "UI/screens/QoMenu.h"
 #include "UI/screens/QoPersistentMenu.h"
@@ -56,6 +57,7 @@ DaDovevavozezEZIR::DaDovevavozezEZIR()
     m_txtLog->setVisible(false);
     qoSettings().spia = [this](const QString& log) { m_txtLog->setText(log); };
     make<QoPopup>(this);
+    DetailViews::install();
     hearModules();
 }
 

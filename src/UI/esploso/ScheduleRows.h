@@ -1,0 +1,43 @@
+#pragma once
+
+#include "UI/esploso/Widgets.h"
+
+struct DetailLayout;
+
+/// One scheduled action in the list: its value and time, and beneath them how it repeats.
+class QoScheduleItem : public ChoiceButton {
+public:
+    explicit QoScheduleItem(QSizeF size);
+
+    /// Two lines.
+    void setCaption(const QString& caption);
+
+    /// The action's place in the device's list; nothing until a new one is confirmed.
+    std::optional<int> scheduleId;
+
+protected:
+    void updateView() override;
+
+private:
+    TextField* m_head;
+    TextField* m_tail;
+};
+
+/// At rest it stands under the rows and holds the list's switch. While an action is edited it is the
+/// rule above the confirm and cancel buttons, and has no switch.
+class ScheduleBar : public DisplayObject {
+public:
+    explicit ScheduleBar(const DetailLayout& layout);
+
+    void showEnabled(bool enabled);
+    void moveToFooter();
+    /// Without a place it goes out of sight.
+    void moveToRest(std::optional<qreal> y);
+
+    ChoiceButton* const schEn;
+
+private:
+    void showRule(bool shown);
+
+    DisplayObject* m_rule;
+};
