@@ -11,6 +11,7 @@
 #include "Toolkit/checkBox.h"
 #include "UI/panels/SavedSystems.h"
 #include "UI/screens/QoButtonSingleSystem.h"
+#include "UI/screens/StartScreen.h"
 
 #include <cmath>
 
@@ -70,6 +71,16 @@ double portOf(const TextField* field)
 bool isPin(const TextField* field)
 {
     return field->text().isEmpty() || Numbers::isNumber(field->text());
+}
+
+void connectAtOnce()
+{
+    qoApp().resetApp();
+    if (auto* start = qoApp().findOpen<StartScreen>())
+        start->startConnect();
+    else
+        qoApp().startConnection(false);
+    qoApp().pushPersistent();
 }
 
 QoAddress newSystem()
@@ -238,9 +249,7 @@ void QoPanel_SystemSettings::confirm()
 
     if (settings.isSimulator) {
         qoApp().saveSystemDefault(record, record.autoConnect, false);
-        qoApp().resetApp();
-        qoApp().startConnection(false);
-        qoApp().pushPersistent();
+        connectAtOnce();
         return;
     }
     // Asked first, because the reset ends the demo.

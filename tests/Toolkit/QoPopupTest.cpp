@@ -1,0 +1,91 @@
+#include "Toolkit/QoPopup.h"
+
+#include "Toolkit/QoSimpleButton.h"
+#include "support/StageTest.h"
+
+namespace {
+
+constexpr Milliseconds slide = 320ms;
+
+class QoPopupTest : public StageTest {
+protected:
+    void ask(const QObject* owner)
+    {
+        popup->show(
+            "Sicuro?", QoPopup::OK_CANCEL, owner, [this] { calls += 'Y'; }, [this] { calls += 'N'; });
+        Clock::advance(slide);
+    }
+
+    QoPopup* popup = stage.make<QoPopup>(&stage);
+    QString calls;
+};
+
+TEST_F(QoPopupTest, EachTypeShowsItsOwnButtonsOverAShadeThatTakesTheTaps)
+{
+    stage.add<QoSimpleButton>(Stage::rect, QString())->onTap(&stage, [this] { calls += '!'; });
+    const std::pair<QoPopup::Type, QStringList> cases[] = {
+        {QoPopup::CUSTOM2, {"x", "Tesmora", "Terminale"}},
+        {QoPopup::OK_CANCEL, {"x", "ANNULLA", "CONFERMA"}},
+        {QoPopup::RESTART, {"x", "RESET"}},
+        {QoPopup::OK, {"x", "OK"}},
+        {QoPopup::NO_BUTTON, {"x"}},
+    };
+    for (const auto& [type, shown] : cases) {
+        popup->show("x", type);
+        EXPECT_EQ(popup->box->pos(), QPointF(190, -230));
+        Clock::advance(slide);
+        EXPECT_EQ(popup->box->pos(), QPointF(190, 30));
+        EXPECT_EQ(ui::shownTexts(), shown);
+    }
+    ui::tap(QPointF(500, 600));
+    EXPECT_EQ(calls, "");
+    EXPECT_TRUE(popup->isOnStage());
+}
+
+TEST_F(QoPopupTest, OneCallbackRunsAfterTheSlideOut)
+{
+    ask(&stage);
+    ui::tap(popup->btnConfirm);
+    Clock::advance(20ms);
+    ui::tap(popup->btnConfirm);
+    Clock::advance(290ms);
+    EXPECT_EQ(calls, "");
+    Clock::advance(slide);
+    EXPECT_EQ(calls, "Y");
+    EXPECT_FALSE(popup->isOnStage());
+
+    ask(&stage);
+    ui::tap(popup->btnCancel);
+    ui::tap(popup->btnConfirm);
+    popup->hide();
+    Clock::advance(slide);
+    EXPECT_EQ(calls, "YN");
+}
+
+TEST_F(QoPopupTest, APendingCallbackEndsWithItsOwnerAResetOrTheNextMessage)
+{
+    const std::function<void(DisplayObject*)> interruptions[] = {
+        [](DisplayObject* owner) { owner->dispose(); },
+        [this](DisplayObject*) { popup->reset(); },
+        [this](DisplayObject*) { popup->show("next"); },
+    };
+    for (const auto& interrupt : interruptions) {
+        auto* owner = stage.make();
+        ask(owner);
+        ui::tap(popup->btnConfirm);
+        interrupt(owner);
+        Clock::advance(slide);
+    }
+    EXPECT_EQ(calls, "");
+}
+
+TEST_F(QoPopupTest, AMessageShownByACallbackStays)
+{
+    popup->show("first", QoPopup::OK, &stage, [this] { popup->show("second"); });
+    Clock::advance(slide);
+    ui::tap(popup->btnOk);
+    Clock::advance(3 * slide);
+    EXPECT_TRUE(ui::findText("second"));
+}
+
+} // namespace
