@@ -25,6 +25,7 @@ inline constexpr QColor textOnAccent{0x14, 0x10, 0x0A};
 inline constexpr QColor accent{0xB0, 0xC1, 0xE8};
 inline constexpr QColor danger{0xEA, 0x4C, 0x42};
 inline constexpr QColor success{0x4C, 0xC3, 0x8A};
+inline constexpr QColor doorPhone{0xAD, 0x89, 0xD3};
 
 inline constexpr qreal corner = 12;
 inline constexpr qreal largeCorner = 20;

@@ -34,7 +34,8 @@ SkinnedSlider* addSlider(DisplayObject* parent, const QRectF& rect, const QColor
             filled.setRight(knob->x());
         else
             filled.setTop(knob->y());
-        Art::drawCard(painter, rail, {Theme::outline, {}});
+        // Translucent, so that it differs from the filled part under a tint too.
+        Art::drawCard(painter, rail, {Theme::withAlpha(Theme::mutedText, 0.2), {}});
         Art::drawCard(painter, filled, {color, {}});
     });
     auto* slider = parent->add<SkinnedSlider>(isLevel ? Qt::Horizontal : Qt::Vertical, track, knob);

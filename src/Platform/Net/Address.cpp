@@ -34,4 +34,10 @@ QString forLog(const QUrl& url)
     return url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
 }
 
+QStringList splitList(const QString& text)
+{
+    // The closing bracket is taken on trust.
+    return (text.startsWith('[') ? text.mid(1, std::max<qsizetype>(text.size() - 2, 0)) : text).split("][");
+}
+
 } // namespace Address

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 #include <QUrl>
 
 /// Rules about network addresses.
@@ -13,5 +13,7 @@ bool isLoopback(const QString& host);
 bool sameOrigin(const QUrl& a, const QUrl& b);
 /// Without the login, query and fragment, any of which may hold a secret.
 QString forLog(const QUrl& url);
+/// One address, or several as "[first][second]". Never empty.
+QStringList splitList(const QString& text);
 
 } // namespace Address

@@ -12,21 +12,32 @@ namespace {
 
 constexpr Milliseconds cameraTimeout = 10'000ms;
 
-ResponseHandler decoding(const QString& name, PictureHandler done)
+ResponseHandler decoding(const QString& name, PictureHandler done, QSize shownSize = {})
 {
-    return [name, done = std::move(done)](const Response& response) {
+    return [name, shownSize, done = std::move(done)](const Response& response) {
         if (!response.ok()) {
             done({}, response.errorText);
             return;
         }
-        const QImage picture = decode(response.body);
+        const QImage picture = decode(response.body, shownSize);
         done(picture, picture.isNull() ? "Not a picture, or too large: " + name : QString());
     };
 }
 
+/// A JPEG decoder yields a half, a quarter or an eighth for less than the whole.
+QSize reduced(QSize size, QSize shownSize)
+{
+    for (const int divisor : {8, 4, 2}) {
+        const QSize part(size.width() / divisor, size.height() / divisor);
+        if (!part.isEmpty() && (part.width() > shownSize.width() || part.height() > shownSize.height()))
+            return part;
+    }
+    return {};
+}
+
 } // namespace
 
-QImage decode(const QByteArray& bytes)
+QImage decode(const QByteArray& bytes, QSize shownSize)
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -35,6 +46,8 @@ QImage decode(const QByteArray& bytes)
     const QSize size = reader.size();
     if (size.isEmpty() || qint64{size.width()} * size.height() > maxPixels)
         return {};
+    if (!shownSize.isEmpty())
+        reader.setScaledSize(reduced(size, shownSize));
     return reader.read();
 }
 
@@ -46,13 +59,13 @@ Transfer load(QObject* owner, const PictureSource& source, PictureHandler done)
     return Http::get(owner, url, decoding(Address::forLog(url), std::move(done)));
 }
 
-Transfer loadFresh(QObject* owner, const QUrl& url, PictureHandler done)
+Transfer loadFresh(QObject* owner, const QUrl& url, PictureHandler done, QSize shownSize)
 {
     return Http::send(owner,
                       {.url = url,
                        .headers = {{"Cache-Control", "no-cache"}, {"Pragma", "no-cache"}},
                        .timeout = cameraTimeout},
-                      decoding(Address::forLog(url), std::move(done)));
+                      decoding(Address::forLog(url), std::move(done), shownSize));
 }
 
 } // namespace Pictures

@@ -17,10 +17,11 @@ namespace Pictures {
 constexpr qint64 maxPixels = qint64{4096} * 4096;
 
 /// Null when the bytes are no picture or it has more than `maxPixels`.
-QImage decode(const QByteArray& bytes);
+/// One that is to be shown within `shownSize` may come reduced, though still larger than that.
+QImage decode(const QByteArray& bytes, QSize shownSize = {});
 
 Transfer load(QObject* owner, const PictureSource& source, PictureHandler done);
 /// For a camera: no proxy may answer from its cache, and silence is given up on after 10 s.
-Transfer loadFresh(QObject* owner, const QUrl& url, PictureHandler done);
+Transfer loadFresh(QObject* owner, const QUrl& url, PictureHandler done, QSize shownSize = {});
 
 } // namespace Pictures

@@ -1,0 +1,202 @@
+#include "UI/cameras/QoDoorPhone.h"
+
+#include "Connection/QoManager.h"
+#include "Context/QoApp.h"
+#include "Info/QoSettings.h"
+#include "Info/language.h"
+#include "Platform/Host/Host.h"
+#include "Platform/Store/Deployment.h"
+#include "Toolkit/QoSimpleButton.h"
+#include "UI/cameras/CallVolume.h"
+#include "UI/cameras/DoorThumbnail.h"
+#include "UI/cameras/QoVideoCamBS.h"
+
+namespace {
+
+using Command = Host::Command;
+
+/// For cameras and for locks alike; any further ones are left out.
+constexpr size_t slotCount = 3;
+constexpr double openValue = 2;
+
+constexpr QRectF headerRect(88, 12, 888, 56);
+constexpr QRectF videoImage(224, 88, 576, 432);
+constexpr QPointF firstThumbnail(824, 88);
+constexpr qreal thumbnailPitch = 146;
+constexpr QRectF lockCard(0, 544, 298, 80);
+constexpr qreal lockGap = 16;
+constexpr QSizeF openButton(136, 56);
+constexpr QRectF answerRect(224, 660, 280, 72);
+constexpr QRectF hangRect(520, 660, 280, 72);
+
+QoDoorCamera builtInCamera()
+{
+    const QString folder = "http://" + deployment().doorCameraHost + "/enu/";
+    return {.id = 192,
+            .desc = "Cancello",
+            .url = folder + "camera640x480.jpg",
+            .urlSmall = folder + "camera320x240.jpg"};
+}
+
+void sendAccount()
+{
+    const std::optional<QoSIPConf>& account = qoSettings().doorPhone.sipConf;
+    if (qoSettings().containerVersion > 0 && account) {
+        const QStringList fields{account->name, account->SIPInt, account->SIPPwd, account->SIPServer};
+        host().send(Command::SIPConfig, fields.join(";-;"));
+    }
+}
+
+} // namespace
+
+QoDoorPhone::QoDoorPhone(const QString& caller)
+{
+    setCoversWidgets(true);
+    Art::addBackdrop(this);
+    addHeader();
+    m_volume = add<CallVolume>(Theme::doorPhone);
+    addCallButtons();
+    addCameras();
+    addLocks();
+    newCall(caller);
+    sendAccount();
+    connect(&qoApp(), &QoApp::resetting, this, &QoDoorPhone::closeMe);
+}
+
+void QoDoorPhone::newCall(const QString& caller)
+{
+    m_caller->setText(caller);
+    showEnded(false);
+    resetTimer();
+}
+
+void QoDoorPhone::addHeader()
+{
+    const auto* label = add<TextField>(headerRect, Theme::title.colored(Theme::doorPhone), texts().chiamata_u);
+    m_caller = add<TextField>(headerRect.adjusted(label->textWidth() + 14, 0, 0, 0), Theme::title);
+    m_caller->setName("txtChiamante");
+}
+
+void QoDoorPhone::addCallButtons()
+{
+    const auto addButton = [this](const QString& name, const QRectF& rect, const QString& label, ButtonLook look,
+                                  Glyph glyph, void (QoDoorPhone::*tapped)()) {
+        auto* button = add<QoSimpleButton>(rect, label, look);
+        button->setName(name);
+        button->setLabelFormat(Theme::button.sized(20));
+        button->setGlyph(glyph, 30);
+        button->onTap(this, tapped);
+        return button;
+    };
+    addButton("btnAnswer", answerRect, texts().rispondi_u, ButtonLook::Primary, Glyph::Call, &QoDoorPhone::onAnswer)
+        ->setColor(Theme::success);
+    m_hang = addButton("btnHang", hangRect, texts().chiudi_upper, ButtonLook::Primary, Glyph::CallEnd,
+                       &QoDoorPhone::onHangUp);
+    m_hang->setColor(Theme::danger);
+    m_cancel = addButton("btnCancel", hangRect, texts().esci_u, ButtonLook::Plain, Glyph::Logout, &QoDoorPhone::onExit);
+}
+
+void QoDoorPhone::addCameras()
+{
+    std::vector<QoDoorCamera>& cameras = qoSettings().doorPhone.video;
+    if (cameras.empty())
+        cameras.push_back(builtInCamera());
+
+    m_mainView = add<QoVideoCamBS>(cameras.front().url, videoImage.size());
+    m_mainView->setPos(videoImage.topLeft());
+    for (size_t i = 0; i < std::min(cameras.size(), slotCount); ++i) {
+        auto* thumbnail = add<DoorThumbnail>(cameras[i], Theme::doorPhone);
+        thumbnail->setName("thumbObj" + QString::number(i));
+        thumbnail->setPos(firstThumbnail + QPointF(0, static_cast<qreal>(i) * thumbnailPitch));
+        thumbnail->onTap(this, [this, i] { onCameraChosen(i); });
+        m_thumbnails.push_back(thumbnail);
+    }
+}
+
+void QoDoorPhone::addLocks()
+{
+    constexpr qreal padding = 12;
+    constexpr qreal pitch = lockCard.width() + lockGap;
+    const std::vector<QoDoorDevice>& locks = qoSettings().doorPhone.devices;
+    const size_t count = std::min(locks.size(), slotCount);
+    QRectF card = lockCard.translated(videoImage.center().x() - (static_cast<qreal>(count) * pitch - lockGap) / 2, 0);
+
+    for (size_t i = 0; i < count; ++i, card.translate(pitch, 0)) {
+        Art::addCard(this, card);
+        const QRectF key({card.right() - padding - openButton.width(), card.top() + padding}, openButton);
+        const QRectF name(card.topLeft() + QPointF(padding + 6, padding), key.bottomLeft() - QPointF(8, 0));
+        add<TextField>(name, Theme::strong, locks[i].desc)->setWordWrap(true);
+
+        auto* button = add<QoSimpleButton>(key, texts().apri_u, ButtonLook::Primary, Glyph::LockOpen);
+        button->setName("btnOpen" + QString::number(i));
+        button->setColor(Theme::doorPhone);
+        button->onTap(this, &QoDoorPhone::onOpenDoor);
+        m_lockCommands[button->name()] = {
+            .stateType = QoDvState::stateTypeDigital, .idDv = locks[i].idDv, .stateValue = openValue};
+    }
+}
+
+void QoDoorPhone::showEnded(bool ended)
+{
+    m_hang->setVisible(!ended);
+    m_cancel->setVisible(ended);
+}
+
+void QoDoorPhone::onAnswer()
+{
+    host().send(Command::SIPAnswer, "true");
+    m_autoClose.stop();
+}
+
+void QoDoorPhone::onHangUp()
+{
+    // Taken first, so that a call that is still ringing ends too.
+    host().send(Command::SIPAnswer, "true");
+    host().send(Command::SIPAnswer, "false");
+    showEnded(true);
+    resetTimer();
+}
+
+void QoDoorPhone::onExit()
+{
+    host().send(Command::SIPAnswer, "false");
+    host().send(Command::closeVideo, "0");
+    closeMe();
+}
+
+void QoDoorPhone::onCameraChosen(size_t index)
+{
+    resetTimer();
+    for (DoorThumbnail* thumbnail : m_thumbnails)
+        thumbnail->setSelected(thumbnail == m_thumbnails[index]);
+    if (std::exchange(m_currVideo, index) == index)
+        return;
+    // The server may have sent a shorter list since the panel opened.
+    const std::vector<QoDoorCamera>& cameras = qoSettings().doorPhone.video;
+    m_mainView->setUrl(index < cameras.size() ? cameras[index].url : QString());
+    host().send(Command::currVideo, QString::number(index));
+}
+
+void QoDoorPhone::onOpenDoor(PointerEvent& event)
+{
+    resetTimer();
+    const auto lock = m_lockCommands.find(event.currentTarget->name());
+    if (lock == m_lockCommands.end())
+        host().send(Command::SIP_DTMFSend, deployment().doorToneCode);
+    else if (QoManager* manager = qoApp().qoManager())
+        manager->sendDvState(lock->second);
+}
+
+void QoDoorPhone::resetTimer()
+{
+    m_autoClose = Clock::after(this, timeOutTime, [this] { closeMe(); });
+}
+
+void QoDoorPhone::closeMe()
+{
+    if (isDisposed())
+        return;
+    m_volume->restore();
+    host().send(Command::closeVideo, "0");
+    dispose();
+}
