@@ -140,9 +140,14 @@ void LiveUpdates::onFrontCameraCalled(const QoDvState& camera)
     if (camera.stateValue == 0 || !camera.uom.startsWith(snapshotMode))
         return;
     // One separator follows the mode.
-    const QUrl snapshot(camera.uom.mid(snapshotMode.size() + 1));
-    if (Address::isWeb(snapshot))
-        m_screen.showFrontCamera(snapshot);
+    const QString source = camera.uom.mid(snapshotMode.size() + 1);
+    // By the scheme alone: a login is written unencoded, so the rest need not parse as it stands.
+    const auto isWeb = [](const QString& address) {
+        return address.startsWith("http://", Qt::CaseInsensitive) ||
+               address.startsWith("https://", Qt::CaseInsensitive);
+    };
+    if (std::ranges::any_of(Address::splitList(source), isWeb))
+        m_screen.showFrontCamera(source);
 }
 
 void LiveUpdates::onQoSceneConfigList(const SceneTable& scenes)

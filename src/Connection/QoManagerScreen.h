@@ -3,7 +3,6 @@
 #include <functional>
 
 class QString;
-class QUrl;
 struct QoAddress;
 
 /// All that the connection manager asks of the screen. The manager may be shut down from inside the
@@ -55,8 +54,8 @@ public:
     /// Shows the first of `messageList` in the message panel, which is made on first need. A rebuilt
     /// link empties that list under an open panel.
     virtual void popUpTheMessage() = 0;
-    /// Shows a snapshot camera in the one camera viewer, which is made on first need.
-    virtual void showFrontCamera(const QUrl& snapshot) = 0;
+    /// Shows a snapshot address, or a list of them, in the one camera viewer, which is made on first need.
+    virtual void showFrontCamera(const QString& source) = 0;
 
     virtual void saveSystemDefault(const QoAddress& system, bool autoConnect, bool reset) = 0;
 };

@@ -11,12 +11,15 @@
 #include "Platform/Net/AppFile.h"
 #include "Platform/Stage/Stage.h"
 #include "Platform/Stage/TextField.h"
+#include "Platform/Stage/Tween.h"
 #include "Shell/BackKey.h"
 #include "Shell/ModuleLoader.h"
 #include "Shell/Navigation.h"
 #include "Shell/SavedChoices.h"
 #include "Shell/Surroundings.h"
 #include "Toolkit/QoPopup.h"
+#include "UI/cameras/QoDoorPhone.h"
+#include "UI/cameras/QoVideoCam.h"
 #include "UI/esploso/DetailViews.h"
 #include "UI/screens/Help.h"
 #include "UI/screens/QoMenu.h"
@@ -275,11 +278,25 @@ void DaDovevavozezEZIR::removeSecure()
         pinPanel->dispose();
 }
 
-// The door phone
+// Door phone and cameras
 
-void DaDovevavozezEZIR::SIPCallReceived(const QString&) {}
+void DaDovevavozezEZIR::SIPCallReceived(const QString& caller)
+{
+    if (auto* sipPanel = findOpen<QoDoorPhone>()) {
+        sipPanel->newCall(caller);
+        return;
+    }
+    auto* sipPanel = open<QoDoorPhone>(caller);
+    sipPanel->setX(Stage::rect.width() + 1);
+    Tween::to(sipPanel, 400ms, {.x = 0});
+}
 
-void DaDovevavozezEZIR::showCamera(CameraKind, const QString&, bool) {}
+void DaDovevavozezEZIR::showCamera(CameraKind kind, const QString& source, bool canBeControlled)
+{
+    if (!isAlive(m_qoVideoCam))
+        m_qoVideoCam = open<QoVideoCam>();
+    m_qoVideoCam->show(kind, source, canBeControlled);
+}
 
 // Saved choices
 

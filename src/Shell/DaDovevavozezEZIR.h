@@ -7,6 +7,7 @@
 class ModuleLoader;
 class Navigation;
 class QoPersistentMenu;
+class QoVideoCam;
 class StartScreen;
 struct Surroundings;
 
@@ -83,6 +84,7 @@ private:
     QoManager* m_qoManager = nullptr;
     QoPersistentMenu* m_dropDown = nullptr;
     QPointer<StartScreen> m_startScreen;
+    QPointer<QoVideoCam> m_qoVideoCam;
     QString m_pageAddress;
     Transfer m_languageFile;
 };

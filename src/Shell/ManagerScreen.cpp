@@ -131,7 +131,10 @@ void ManagerScreen::popUpTheMessage()
     (panel ? panel : m_app.open<QoMsg>())->popUpTheMessage();
 }
 
-void ManagerScreen::showFrontCamera(const QUrl&) {}
+void ManagerScreen::showFrontCamera(const QString& source)
+{
+    m_app.showCamera(CameraKind::JPG, source, false);
+}
 
 void ManagerScreen::saveSystemDefault(const QoAddress& system, bool autoConnect, bool reset)
 {

@@ -35,7 +35,7 @@ public:
     void qoIoTStateReceived(int id) override;
     void iotServicesReceived() override;
     void popUpTheMessage() override;
-    void showFrontCamera(const QUrl& snapshot) override;
+    void showFrontCamera(const QString& source) override;
 
     void saveSystemDefault(const QoAddress& system, bool autoConnect, bool reset) override;
 

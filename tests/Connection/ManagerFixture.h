@@ -57,7 +57,7 @@ public:
     void qoIoTStateReceived(int id) override { note("cloud", id); }
     void iotServicesReceived() override { note("services"); }
     void popUpTheMessage() override { note("message"); }
-    void showFrontCamera(const QUrl& snapshot) override { note("camera " + snapshot.toString()); }
+    void showFrontCamera(const QString& source) override { note("camera " + source); }
     void saveSystemDefault(const QoAddress& system, bool autoConnect, bool reset) override
     {
         note(QString("save %1 auto=%2 reset=%3").arg(system.descrizione).arg(autoConnect).arg(reset));

@@ -1,3 +1,4 @@
+#include "DemoCameras.h"
 #include "support/HomeServer.h"
 
 #include <QCommandLineParser>
@@ -54,6 +55,7 @@ int main(int argc, char** argv)
     const QCoreApplication application(argc, argv);
     const QCommandLineOption dataPort("port", "The data port; 0 takes a free one.", "number", "6060");
     const QCommandLineOption webPort("web-port", "The web port; 0 takes a free one.", "number", "6090");
+    const QCommandLineOption cameraPort("camera-port", "The port of the cameras.", "number", "8081");
     const QCommandLineOption pins("pins", "The PIN list: master, security, client 1, ...", "list",
                                   "1111;2222;3333");
     QCommandLineParser options;
@@ -64,7 +66,7 @@ int main(int argc, char** argv)
         "  hangup                closes the connections\n"
         "  stall, resume         stops and resumes answering");
     options.addHelpOption();
-    options.addOptions({dataPort, webPort, pins});
+    options.addOptions({dataPort, webPort, cameraPort, pins});
     options.process(application);
 
     const auto port = [&](const QCommandLineOption& option) {
@@ -82,6 +84,9 @@ int main(int argc, char** argv)
     server.pinList = options.value(pins);
     QObject::connect(&server, &HomeServer::received, &print);
     QObject::connect(&server, &HomeServer::requested, [](const QString& path) { print("GET " + path); });
+    const DemoCameras cameras(port(cameraPort), [](const QString& target) { print("GET " + target); });
+    if (!cameras.isListening())
+        QTextStream(stderr) << "No cameras: their port is taken." << Qt::endl;
     obeyInput(server);
     print(QString("Listening on 127.0.0.1: data port %1, web port %2")
               .arg(server.dataPort())

@@ -95,8 +95,10 @@ namespace CameraAddress {
 QUrl url(const QString& address)
 {
     const Pieces pieces = split(address);
-    // Escapes that are there already keep their meaning.
-    const QString login = pieces.login ? QUrl::toPercentEncoding(*pieces.login, ":%") + '@' : QString();
+    QString login = pieces.login ? QUrl::toPercentEncoding(*pieces.login, ":") + '@' : QString();
+    // Escapes that were there already keep their meaning.
+    static const QRegularExpression doubledEscape("%25(?=[0-9A-Fa-f]{2})");
+    login.replace(doubledEscape, "%");
     return {pieces.scheme + login + pieces.hostAndPort + pieces.path};
 }
 

@@ -19,7 +19,8 @@ MJPEG::MJPEG(const QString& address, QSizeF size)
         qCDebug(lcStream) << "Not a usable stream address";
         return;
     }
-    connect(m_socket, &TcpSocket::connected, this, [this, request = stream->request()] { m_socket->send(request); });
+    connect(m_socket, &TcpSocket::connected, this,
+            [this, request = stream->request()] { m_socket->send(request); });
     connect(m_socket, &TcpSocket::received, this, &MJPEG::handleData);
     connect(m_socket, &TcpSocket::failed, this, [this, name = stream->forLog()](const QString& reason) {
         qCDebug(lcStream).noquote() << reason + ':' << name;

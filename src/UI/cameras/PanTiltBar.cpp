@@ -126,6 +126,7 @@ void PanTiltBar::sendPress(std::optional<Command> command)
 QString PanTiltBar::addressOf(std::optional<Command> command) const
 {
     const QString code = command ? "command=" + QString::number(*command) : QString();
-    const QByteArray account = Http::formEncoded({{"user", deployment().ptzUser}, {"pwd", deployment().ptzPwd}});
+    const QByteArray account =
+        Http::formEncoded({{"user", deployment().ptzUser}, {"pwd", deployment().ptzPwd}});
     return m_urlForControl + ptzCmdPath.toString() + '?' + code + '&' + account;
 }

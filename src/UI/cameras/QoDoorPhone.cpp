@@ -72,15 +72,16 @@ void QoDoorPhone::newCall(const QString& caller)
 
 void QoDoorPhone::addHeader()
 {
-    const auto* label = add<TextField>(headerRect, Theme::title.colored(Theme::doorPhone), texts().chiamata_u);
+    const auto* label =
+        add<TextField>(headerRect, Theme::title.colored(Theme::doorPhone), texts().chiamata_u);
     m_caller = add<TextField>(headerRect.adjusted(label->textWidth() + 14, 0, 0, 0), Theme::title);
     m_caller->setName("txtChiamante");
 }
 
 void QoDoorPhone::addCallButtons()
 {
-    const auto addButton = [this](const QString& name, const QRectF& rect, const QString& label, ButtonLook look,
-                                  Glyph glyph, void (QoDoorPhone::*tapped)()) {
+    const auto addButton = [this](const QString& name, const QRectF& rect, const QString& label,
+                                  ButtonLook look, Glyph glyph, void (QoDoorPhone::*tapped)()) {
         auto* button = add<QoSimpleButton>(rect, label, look);
         button->setName(name);
         button->setLabelFormat(Theme::button.sized(20));
@@ -88,12 +89,14 @@ void QoDoorPhone::addCallButtons()
         button->onTap(this, tapped);
         return button;
     };
-    addButton("btnAnswer", answerRect, texts().rispondi_u, ButtonLook::Primary, Glyph::Call, &QoDoorPhone::onAnswer)
+    addButton("btnAnswer", answerRect, texts().rispondi_u, ButtonLook::Primary, Glyph::Call,
+              &QoDoorPhone::onAnswer)
         ->setColor(Theme::success);
     m_hang = addButton("btnHang", hangRect, texts().chiudi_upper, ButtonLook::Primary, Glyph::CallEnd,
                        &QoDoorPhone::onHangUp);
     m_hang->setColor(Theme::danger);
-    m_cancel = addButton("btnCancel", hangRect, texts().esci_u, ButtonLook::Plain, Glyph::Logout, &QoDoorPhone::onExit);
+    m_cancel = addButton("btnCancel", hangRect, texts().esci_u, ButtonLook::Plain, Glyph::Logout,
+                         &QoDoorPhone::onExit);
 }
 
 void QoDoorPhone::addCameras()
@@ -119,7 +122,8 @@ void QoDoorPhone::addLocks()
     constexpr qreal pitch = lockCard.width() + lockGap;
     const std::vector<QoDoorDevice>& locks = qoSettings().doorPhone.devices;
     const size_t count = std::min(locks.size(), slotCount);
-    QRectF card = lockCard.translated(videoImage.center().x() - (static_cast<qreal>(count) * pitch - lockGap) / 2, 0);
+    QRectF card =
+        lockCard.translated(videoImage.center().x() - (static_cast<qreal>(count) * pitch - lockGap) / 2, 0);
 
     for (size_t i = 0; i < count; ++i, card.translate(pitch, 0)) {
         Art::addCard(this, card);

@@ -92,7 +92,9 @@ void QoVideoCam::addStream(const QString& address, const QRectF& slot)
     auto* stream = m_cameras->add<MJPEG>(address, slot.size());
     stream->setPos(slot.topLeft());
     // Where streams share a slot, a live one must not lie under an empty one.
-    connect(stream, &MJPEG::videoReady, this, [this, stream] { m_cameras->addChild(stream); }, Qt::SingleShotConnection);
+    connect(
+        stream, &MJPEG::videoReady, this, [this, stream] { m_cameras->addChild(stream); },
+        Qt::SingleShotConnection);
 }
 
 void QoVideoCam::onAddedToStage()

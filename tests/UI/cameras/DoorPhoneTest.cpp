@@ -1,0 +1,268 @@
+#include "CameraFixture.h"
+#include "Platform/Stage/SkinnedSlider.h"
+#include "Platform/Store/Deployment.h"
+#include "Toolkit/QoDoubleStateButton.h"
+#include "UI/cameras/DoorThumbnail.h"
+#include "UI/cameras/QoDoorPhone.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr QPoint mainView(512, 300);
+
+class DoorPhoneTest : public CameraFixture {
+protected:
+    /// One camera and one lock more than the panel has room for.
+    DoorPhoneTest()
+    {
+        QString cameras;
+        QString locks;
+        for (int i = 0; i < 4; ++i) {
+            cameras +=
+                QString(R"(<camera id="%1" desc="Camera %1" url="%2%1.jpg" urlSmall="%2small%1.jpg"/>)")
+                    .arg(QString::number(i), camera.address("/"));
+            locks += QString(R"(<lock id="%1" idDv="4%1" desc="Porta %1"/>)").arg(i);
+        }
+        server.setDocument("qoui-settings.c",
+                           (R"(<qoui-settings><doorscom><sip sipserver="srv" sipint="101" psw="pw"/>)"
+                            R"(<flat name="name"/><cameras>)" +
+                            cameras + "</cameras><locks>" + locks + "</locks></doorscom></qoui-settings>")
+                               .toUtf8());
+    }
+
+    void connectPanel()
+    {
+        usePanel().answer("volume", 55);
+        connect();
+        fakeHost->clear();
+    }
+
+    /// To the panel at rest, with nothing left in `commands`.
+    void ring(const QString& caller = "Porta")
+    {
+        if (!fakeHost)
+            connectPanel();
+        fakeHost->callback("SIPCallReceived", caller);
+        advance(400ms);
+        fakeHost->clear();
+    }
+
+    QStringList commands()
+    {
+        fakeHost->settle();
+        const QStringList all = fakeHost->commands();
+        fakeHost->clear();
+        return all;
+    }
+
+    static QoDoorPhone* panel() { return ui::find<QoDoorPhone>(); }
+    static bool showsMuted() { return ui::find<QoDoubleStateButton>(panel())->selected(); }
+};
+
+TEST_F(DoorPhoneTest, ACallSlidesInAndClosesWhenNobodyComes)
+{
+    connectPanel();
+    fakeHost->callback("SIPCallReceived", "<b>Porta</b>");
+    ASSERT_TRUE(panel());
+    EXPECT_EQ(panel()->x(), 1025);
+    EXPECT_THAT(fakeHost->calls(), ElementsAre("volume", "mute"));
+    EXPECT_THAT(commands(), ElementsAre("SIPConfig name;-;101;-;pw;-;srv"));
+    advance(350ms);
+    EXPECT_GT(panel()->x(), 0);
+    advance(50ms);
+    EXPECT_EQ(panel()->x(), 0);
+    EXPECT_EQ(ui::find<SkinnedSlider>()->value(), 55);
+    EXPECT_FALSE(showsMuted());
+    EXPECT_THAT(ui::shownTexts(panel()),
+                testing::UnorderedElementsAre("CHIAMATA:", "<b>Porta</b>", "VOLUME", "RISPONDI", "CHIUDI",
+                                              "Camera 0", "Camera 1", "Camera 2", "Porta 0", "Porta 1",
+                                              "Porta 2", "APRI", "APRI", "APRI"));
+
+    fakeHost->callback("SIPCallCancelled");
+    advance(89'599ms);
+    EXPECT_TRUE(panel());
+    advance(1ms);
+    EXPECT_FALSE(panel());
+    EXPECT_THAT(commands(), ElementsAre("setVol 55", "closeVideo 0"));
+    EXPECT_TRUE(camera.waitForWatchers({}));
+    EXPECT_THAT(loggedLines().filter(";-;"), IsEmpty());
+}
+
+TEST_F(DoorPhoneTest, HangsUpTakesASecondCallAndExits)
+{
+    ring();
+    ui::tapText("CHIUDI");
+    EXPECT_THAT(commands(), ElementsAre("SIPAnswer true", "SIPAnswer false"));
+
+    fakeHost->callback("SIPCallReceived", "Garage");
+    EXPECT_EQ(ui::findAll<QoDoorPhone>().size(), 1);
+    EXPECT_TRUE(ui::findText("Garage"));
+    EXPECT_FALSE(ui::findText("ESCI"));
+    EXPECT_THAT(fakeHost->lines(), IsEmpty());
+
+    ui::tapText("CHIUDI");
+    ui::tapText("ESCI");
+    EXPECT_THAT(commands(), ElementsAre("SIPAnswer true", "SIPAnswer false", "SIPAnswer false",
+                                        "closeVideo 0", "setVol 55", "closeVideo 0"));
+    EXPECT_FALSE(panel());
+}
+
+TEST_F(DoorPhoneTest, AnAnswerStopsTheTimerAndTheNextActionStartsItAgain)
+{
+    const std::vector<std::function<void()>> actions{
+        [] { ui::tapText("APRI"); }, [] { ui::tapText("Camera 0"); }, [] { ui::tapText("CHIUDI"); },
+        [this] { fakeHost->callback("SIPCallReceived"); }};
+    for (const auto& act : actions) {
+        ring();
+        ui::tapText("RISPONDI");
+        EXPECT_THAT(commands(), ElementsAre("SIPAnswer true"));
+        advance(100'000ms);
+        ASSERT_TRUE(panel());
+        act();
+        advance(89'000ms);
+        ASSERT_TRUE(panel());
+        ui::tap(ui::findNamed("sldOut"));
+        ui::tap(ui::findNamed("btnMute"));
+        advance(1000ms);
+        EXPECT_FALSE(panel());
+    }
+}
+
+TEST_F(DoorPhoneTest, EachLockButtonOpensItsOwnLock)
+{
+    ring();
+    const DisplayObject* first = ui::findNamed("btnOpen0");
+    ui::tapText("APRI", first);
+    ui::tap(first->localToGlobal({4, 20}));
+    ui::tap(ui::findNamed("btnOpen2"));
+    EXPECT_THAT(sent(), ElementsAre(Doc::S(40, 0, 2), Doc::S(40, 0, 2), Doc::S(42, 0, 2)));
+    EXPECT_THAT(commands(), IsEmpty());
+
+    deployment().doorToneCode = "123456";
+    ui::findNamed("btnOpen1")->setName("btnOther");
+    ui::tap(ui::findNamed("btnOther"));
+    EXPECT_THAT(commands(), ElementsAre("SIP_DTMFSend 123456"));
+    EXPECT_THAT(sent(), IsEmpty());
+}
+
+TEST_F(DoorPhoneTest, ThumbnailsLoadOnceAndChooseTheCamera)
+{
+    camera.web.serve("/small0.jpg", {}, 500);
+    camera.web.route("/small1.jpg", [this](const HttpServer::Exchange& exchange) {
+        exchange.answer({.status = 500});
+        camera.web.serve("/small1.jpg", LoopbackCamera::jpeg(Qt::green));
+    });
+    ring();
+    ASSERT_TRUE(camera.waitForWatchers({"/0.jpg", "/small2.jpg"}));
+    camera.shoot(LoopbackCamera::jpeg(Qt::red));
+    const QList<DoorThumbnail*> thumbnails = ui::findAll<DoorThumbnail>();
+    EXPECT_TRUE(comesToShow(mainView, Qt::red));
+    EXPECT_TRUE(comesToShow(ui::centreOf(thumbnails[1]).toPoint(), Qt::green));
+    EXPECT_TRUE(comesToShow(ui::centreOf(thumbnails[2]).toPoint(), Qt::red));
+    EXPECT_TRUE(comesToLog("small0.jpg", 2));
+
+    ui::tap(thumbnails[0]);
+    EXPECT_TRUE(thumbnails[0]->selected());
+    EXPECT_TRUE(shows(mainView, Qt::red));
+    ui::tap(thumbnails[2]);
+    ui::tap(thumbnails[2]);
+    EXPECT_THAT(commands(), ElementsAre("currVideo 2"));
+    EXPECT_TRUE(thumbnails[2]->selected() && !thumbnails[0]->selected());
+    EXPECT_FALSE(shows(mainView, Qt::red));
+    ASSERT_TRUE(camera.waitForWatchers({"/2.jpg"}));
+    camera.shoot(LoopbackCamera::jpeg(Qt::blue));
+    EXPECT_TRUE(comesToShow(mainView, Qt::blue));
+    EXPECT_EQ(camera.web.requestLines().filter("small").size(), 5);
+
+    qoSettings().doorPhone.video.clear();
+    ui::tap(thumbnails[1]);
+    EXPECT_TRUE(camera.waitForWatchers({}));
+}
+
+TEST_F(DoorPhoneTest, TheVolumeOfTheOpeningComesBackAtTheEnd)
+{
+    connectPanel();
+    const std::vector<std::pair<QJsonValue, QStringList>> cases{{"42.5", {"setVol 42.5", "closeVideo 0"}},
+                                                                {0, {"closeVideo 0"}},
+                                                                {"loud", {"closeVideo 0"}},
+                                                                {{}, {"closeVideo 0"}}};
+    for (const auto& [answer, closing] : cases) {
+        fakeHost->answer("volume", answer);
+        ring();
+        const QRectF slider = ui::findNamed("sldOut")->stageBounds();
+        ui::drag(slider.center() + QPointF(0, 50), slider.topLeft() - QPointF(0, 50));
+        const QStringList sliding = commands();
+        EXPECT_THAT(sliding,
+                    testing::Each(testing::Truly([](const QString& line) { return !line.contains('.'); })));
+        EXPECT_EQ(sliding.value(sliding.size() - 1), "setVol 100");
+        advance(90'000ms);
+        EXPECT_EQ(commands(), closing);
+    }
+}
+
+TEST_F(DoorPhoneTest, MuteSendsTheOldStateAndShowsTheHostsAnswer)
+{
+    ring();
+    bool muted = false;
+    const std::vector<std::pair<QJsonValue, bool>> answers{{false, false}, {true, true},     {"false", true},
+                                                           {0, false},     {"0", false},     {1, true},
+                                                           {"", false},    {"False", false}, {{}, true}};
+    for (const auto& [answer, meansMuted] : answers) {
+        fakeHost->answer("mute", answer);
+        ui::tap(ui::findNamed("btnMute"));
+        EXPECT_THAT(commands(), ElementsAre(muted ? "setMute true" : "setMute false"));
+        muted = meansMuted;
+        EXPECT_EQ(showsMuted(), muted) << answer.toVariant().toString().toStdString();
+    }
+}
+
+TEST_F(DoorPhoneTest, AResetEndsTheCallAndAnotherSystemInheritsNothing)
+{
+    HomeServer other;
+    other.setDocument("qoui-settings.c", "<qoui-settings/>");
+    deployment().doorCameraHost = "127.0.0.1:" + QString::number(camera.web.port());
+    ring();
+    ui::tapText("RISPONDI");
+    fakeHost->clear();
+    app().saveSystemDefault(other.address(), true);
+    app().resetApp();
+    EXPECT_THAT(commands(), ElementsAre("setVol 55", "closeVideo 0"));
+    EXPECT_FALSE(panel());
+
+    connect(other.address());
+    fakeHost->callback("SIPCallReceived", "Porta");
+    finishAnimations();
+    EXPECT_THAT(ui::shownTexts(panel()), testing::UnorderedElementsAre("CHIAMATA:", "Porta", "VOLUME",
+                                                                       "RISPONDI", "CHIUDI", "Cancello"));
+    EXPECT_THAT(commands(), IsEmpty());
+    EXPECT_TRUE(camera.waitForWatchers({"/enu/camera640x480.jpg", "/enu/camera320x240.jpg"}));
+}
+
+TEST_F(DoorPhoneTest, WorksWithoutAHostAndWithoutAConnection)
+{
+    connect();
+    app().resetSystem();
+    app().SIPCallReceived({});
+    finishAnimations();
+    EXPECT_EQ(ui::find<SkinnedSlider>()->value(), 30);
+    for (const bool muted : {true, false}) {
+        ui::tap(ui::findNamed("btnMute"));
+        advance(500ms);
+        EXPECT_EQ(showsMuted(), muted);
+    }
+    ui::tapText("APRI");
+    EXPECT_THAT(sent(), IsEmpty());
+}
+
+TEST_F(DoorPhoneTest, OnlyAWallPanelsHostGetsTheAccount)
+{
+    useHost().answer("containerVersion", 0);
+    connect();
+    fakeHost->callback("SIPCallReceived", "Porta");
+    EXPECT_TRUE(panel());
+    EXPECT_THAT(commands(), IsEmpty());
+}
+
+} // namespace
