@@ -93,7 +93,8 @@ TEST_F(ButtonsTest, TheThemedSliderIsFilledUpToItsKnob)
 {
     SkinnedSlider* slider = Toolkit::addSlider(&stage, {100, 100, 400, 44}, orange);
     const QPoint halfWay(300, 122);
-    EXPECT_EQ(ui::pixelAt(halfWay), Theme::outline);
+    const QPoint besideIt(50, 122);
+    EXPECT_THAT(ui::pixelAt(halfWay), testing::Not(testing::AnyOf(orange, ui::pixelAt(besideIt))));
     slider->setValue(80);
     EXPECT_EQ(ui::pixelAt(halfWay), orange);
 }

@@ -80,9 +80,11 @@ void QoDoorPhone::addHeader()
 
 void QoDoorPhone::addCallButtons()
 {
-    const auto addButton = [this](const QString& name, const QRectF& rect, const QString& label,
-                                  ButtonLook look, Glyph glyph, void (QoDoorPhone::*tapped)()) {
-        auto* button = add<QoSimpleButton>(rect, label, look);
+    // Without locks the buttons move up into their row.
+    const qreal rise = qoSettings().doorPhone.devices.empty() ? lockCard.height() : 0;
+    const auto addButton = [this, rise](const QString& name, const QRectF& rect, const QString& label,
+                                        ButtonLook look, Glyph glyph, void (QoDoorPhone::*tapped)()) {
+        auto* button = add<QoSimpleButton>(rect.translated(0, -rise), label, look);
         button->setName(name);
         button->setLabelFormat(Theme::button.sized(20));
         button->setGlyph(glyph, 30);
