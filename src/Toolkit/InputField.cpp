@@ -26,7 +26,7 @@ public:
             redraw();
     }
 
-    TextField* caption = nullptr;
+    QString entryTitle;
 
 private:
     bool m_down = false;
@@ -62,7 +62,8 @@ TextField* addInputField(DisplayObject* panel, const QString& caption, const QRe
     TextField* field = addInputField(panel, rect, kind);
     const QRectF above(rect.left() + 4, rect.top() - captionHeight, rect.width() - 4, captionHeight - 2);
     Well* well = wellOf(field);
-    well->caption = well->add<TextField>(above, Theme::caption, caption);
+    well->entryTitle = caption;
+    well->add<TextField>(above, Theme::caption, caption);
     return field;
 }
 
@@ -73,10 +74,16 @@ void showInputField(TextField* field, bool visible)
         well->setVisible(visible);
 }
 
-QString captionOf(const TextField* field)
+void setEntryTitle(TextField* field, const QString& title)
+{
+    if (Well* well = wellOf(field))
+        well->entryTitle = title;
+}
+
+QString entryTitleOf(const TextField* field)
 {
     const Well* well = wellOf(field);
-    return well && well->caption ? well->caption->text() : QString();
+    return well ? well->entryTitle : QString();
 }
 
 } // namespace Toolkit

@@ -16,7 +16,8 @@ TextField* addInputField(DisplayObject* panel, const QString& caption, const QRe
                          EntryKind kind = EntryKind::TEXT);
 /// Shows or hides a field together with its well and caption.
 void showInputField(TextField* field, bool visible);
-/// Empty for a field that was made without one.
-QString captionOf(const TextField* field);
+/// What the entry overlay says above its box. A caption is the first title.
+void setEntryTitle(TextField* field, const QString& title);
+QString entryTitleOf(const TextField* field);
 
 } // namespace Toolkit

@@ -53,12 +53,13 @@ QoTextField::QoTextField(TextField* caller, EntryKind kind)
     : inputText(add<TextField>(entryBox, entryFormat, caller->text())), m_caller(caller)
 {
     inputText->setVisible(false);
-    Art::addShade(this);
-    Art::addCard(this, card, {Theme::raisedCard, Theme::offOutline, Theme::largeCorner});
-    add<TextField>(captionBox, Theme::body.colored(Theme::mutedText), Toolkit::captionOf(caller));
-    Art::addCard(this, well, {Theme::backdropBottom, Theme::accent});
+    auto* artwork = add();
+    Art::addShade(artwork);
+    Art::addCard(artwork, card, {Theme::raisedCard, Theme::offOutline, Theme::largeCorner});
+    artwork->add<TextField>(captionBox, Theme::body.colored(Theme::mutedText), Toolkit::entryTitleOf(caller));
+    Art::addCard(artwork, well, {Theme::backdropBottom, Theme::accent});
     // Only a hint of what to do: its tap confirms as any other does.
-    add<QoSimpleButton>(doneButton, Glyph::Check, ButtonLook::Primary);
+    artwork->add<QoSimpleButton>(doneButton, Glyph::Check, ButtonLook::Primary);
 
     m_box = add<NativeTextBox>(entryBox, entryFormat, keyboardFor(kind));
     m_box->setText(caller->text());
@@ -68,7 +69,7 @@ QoTextField::QoTextField(TextField* caller, EntryKind kind)
     onTap(this, &QoTextField::confirmed);
 
     setCoversWidgets(true);
-    Tween::from(this, fadeTime, {.alpha = 0});
+    Tween::from(artwork, fadeTime, {.alpha = 0});
 }
 
 bool QoTextField::autoFill(DisplayObject* panel)

@@ -42,7 +42,7 @@ void addCaptionedCard(DisplayObject* parent, const QRectF& card, const QString& 
 {
     Art::addCard(parent, card, {.corner = Theme::largeCorner});
     if (!caption.isEmpty()) {
-        const QRectF box(card.left() + cardPadding, card.top() + 12, card.width() - 2 * cardPadding, 28);
+        const QRectF box(card.left() + cardPadding, card.top() + 20, card.width() - 2 * cardPadding, 22);
         parent->add<TextField>(box, Theme::caption, caption);
     }
 }
@@ -134,7 +134,7 @@ void QoPanel_SystemSettings::addTickBoxes()
     for (int i = 0; i <= highestUser + 1; ++i) {
         const QString user = i > highestUser ? "Web" : QString::number(i);
         const QPoint cell(104 * (i % usersPerRow), 50 * (i / usersPerRow));
-        auto* box = add<checkBox>(usersCard.topLeft() + QPointF(cardPadding, 50) + cell);
+        auto* box = add<checkBox>(usersCard.topLeft() + QPointF(cardPadding, 52) + cell);
         box->addLabel(user, 48);
         box->onTap(this, [this, user] { chooseUser(user); });
         chkId.insert(user, box);

@@ -142,6 +142,7 @@ void QoPwCheck::goTo(Step step, const QString& prompt)
     m_step = step;
     const bool isSending = step == Step::Sending;
     txtLabel->setText(prompt);
+    Toolkit::setEntryTitle(pinField, prompt);
     txtLabel->setTextColor(Theme::text);
     if (!isSending)
         pinField->setText({});

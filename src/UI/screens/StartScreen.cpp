@@ -17,8 +17,8 @@ constexpr QPointF screenPos(10, 10);
 // On the stage.
 constexpr QPointF wordmarkCentre(512, 86);
 constexpr QPointF logoCentre(512, 330);
-constexpr QRectF statusBox(112, 520, 800, 56);
-constexpr QRectF downloadBox(112, 578, 800, 38);
+constexpr QRectF statusBox(112, 528, 800, 56);
+constexpr QRectF downloadBox(112, 582, 800, 36);
 constexpr QRectF barBox(312, 620, 400, 6);
 constexpr QRectF demoButton(402, 656, 220, 64);
 constexpr QRectF linkUpCaption(352, 656, 320, 64);

@@ -203,7 +203,7 @@ TEST_F(SystemEditorTest, ARunWithoutTheKeyLosesNoPin)
     const QString keys = UserFolders::data();
     ASSERT_TRUE(QDir().rename(keys, keys + ".away"));
     {
-        const ExpectedWarning unreadable("");
+        const ExpectedWarning unreadable("Cannot unseal");
         restart();
         edit(0);
         EXPECT_EQ(editor()->inputPassword->text(), "");
@@ -239,7 +239,7 @@ TEST_F(SystemEditorTest, ThePanelRestartsOnlyOnceTheStoreIsWrittenAndNotFromTheD
 
     const QString folder = UserFolders::config();
     ASSERT_TRUE(QDir(folder).removeRecursively() && QFile(folder).open(QIODevice::WriteOnly));
-    const ExpectedWarning unwritable("");
+    const ExpectedWarning unwritable("Cannot save");
     edit(0);
     type(editor()->inputNome, "Perso");
     ui::tap(editor()->btnConferma);
