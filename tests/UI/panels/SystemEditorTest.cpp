@@ -172,8 +172,9 @@ TEST_F(SystemEditorTest, OnlyAnEditClearsTheOthersAutoConnectFlags)
 
 TEST_F(SystemEditorTest, ADeleteMakesTheFirstSystemTheDefaultAndKeepsTheOthersPins)
 {
-    saveSystems({{.descrizione = "A", .userPwd = "1"}, {.descrizione = "B"}, {.descrizione = "C", .userPwd = "3"}},
-                true);
+    saveSystems(
+        {{.descrizione = "A", .userPwd = "1"}, {.descrizione = "B"}, {.descrizione = "C", .userPwd = "3"}},
+        true);
     qoSettings().autoConnectFail = true;
     edit(1);
     ui::tap(editor()->btnElimina);

@@ -62,12 +62,14 @@ protected:
 
 TEST(PinList, AMissingFieldIsTheMasterPinButAnEmptyOneIsEmpty)
 {
-    const std::pair<std::optional<int>, QString> cases[] = {{1, "2"}, {2, ""}, {3, "1"}, {-1, "1"}, {{}, "1"}};
+    const std::pair<std::optional<int>, QString> cases[] = {
+        {1, "2"}, {2, ""}, {3, "1"}, {-1, "1"}, {{}, "1"}};
     for (const auto& [key, entry] : cases)
         EXPECT_EQ(PinList::entry("1;2;", key), entry);
 
     EXPECT_EQ(PinList::withEntry("1;;3", 4, "-7"), "1;1;3;1;-7" + QString(";1").repeated(16));
-    EXPECT_EQ(PinList::withEntry("1;2" + QString(";5").repeated(30), 0, "9"), "9;2" + QString(";5").repeated(19));
+    EXPECT_EQ(PinList::withEntry("1;2" + QString(";5").repeated(30), 0, "9"),
+              "9;2" + QString(";5").repeated(19));
 }
 
 TEST_F(QoPwCheckTest, AWrongPinIsRefusedAndTheRightOneContinuesTheChain)

@@ -64,7 +64,8 @@ TEST_F(StartScreenTest, AShortRowIsCentredAndALongOneScrollsWithoutConnecting)
     const std::pair<int, qreal> firstEdges[] = {{0, 512}, {1, 332}, {2, 152}, {4, 360}};
     for (const auto& [count, edge] : firstEdges) {
         show(std::vector(count, server.address()));
-        const DisplayObject* first = count > 0 ? static_cast<DisplayObject*>(strip()->tiles[0]) : strip()->btnAdd;
+        const DisplayObject* first =
+            count > 0 ? static_cast<DisplayObject*>(strip()->tiles[0]) : strip()->btnAdd;
         EXPECT_EQ(first->stageBounds().left(), edge) << count;
     }
     for (int i = 0; i < 2; ++i) {
