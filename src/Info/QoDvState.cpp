@@ -1,5 +1,12 @@
 #include "Info/QoDvState.h"
 
+#include <cmath>
+
+bool QoDvState::hasNumber() const
+{
+    return !std::isnan(stateValue) && stateValue != noCareVal;
+}
+
 QoDvState& QoDvState::copyTo(QoDvState& target) const
 {
     QoDvState copy = *this;

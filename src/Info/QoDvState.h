@@ -43,6 +43,8 @@ struct QoDvState {
 
     /// True for the types whose value travels as `stateValueStr`.
     bool travelsAsText() const { return stateType > 9; }
+    /// False for a value that exists only as text, whether received or taken from a preset.
+    bool hasNumber() const;
 
     /// Copies everything but the attached message.
     QoDvState& copyTo(QoDvState& target) const;

@@ -2,18 +2,11 @@
 
 #include <QStringList>
 
-#include <cmath>
-
 namespace {
 
 bool isColourDevice(const QoDvConfig& device)
 {
     return device.dvType == "qodAnalogRGB";
-}
-
-bool hasNumber(const QoDvState& state)
-{
-    return !std::isnan(state.stateValue) && state.stateValue != noCareVal;
 }
 
 QString colourText(double value, const QString& text)
@@ -35,7 +28,7 @@ QString withUnit(const QoDvConfig& device, const QString& text)
 
 QString plainValue(const QoDvConfig& device, const QoDvState& state)
 {
-    return hasNumber(state) ? withUnit(device, Numbers::toText(state.stateValue)) : state.stateValueStr;
+    return state.hasNumber() ? withUnit(device, Numbers::toText(state.stateValue)) : state.stateValueStr;
 }
 
 } // namespace
@@ -69,7 +62,7 @@ QString StateText::forScene(const QoDvConfig& device, const QoDvState& state)
     const QString label = presetLabel(device, state.stateValue, state.stateValueStr);
     if (!label.isEmpty() || isColourDevice(device))
         return label;
-    if (hasNumber(state) && device.maxValue - device.minValue == device.step)
+    if (state.hasNumber() && device.maxValue - device.minValue == device.step)
         return state.stateValue == device.minValue ? "OFF" : "ON";
     return plainValue(device, state);
 }

@@ -49,6 +49,8 @@ QString QoUserInteraction::getValueForScheduleElement(const QoDvState& state) co
 {
     if (QString label = m_icon.verifyAndGetPreset(state.stateValue, state.stateValueStr); !label.isEmpty())
         return label;
+    if (!state.hasNumber())
+        return state.stateValueStr;
     if (config().maxValue - config().minValue == config().step)
         return state.stateValue == config().minValue ? "OFF" : "ON";
     return Numbers::toText(state.stateValue) + ' ' + ViewerText::withoutLogin(state.uom);

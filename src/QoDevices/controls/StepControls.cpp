@@ -91,12 +91,18 @@ qodAnalogNumber::qodAnalogNumber(QoDevice& icon) : TwoButtonControl(icon, Glyph:
 void qodAnalogNumber::tapped(PointerEvent& event)
 {
     event.stopPropagation();
+    // An action that sets a text has no number to step from.
+    const DetailView* editor = qoDv().editingView();
+    const double from =
+        editor && !editor->editedState()->hasNumber() ? config().minValue : qoDv().shownValue();
     sendDvState(DeviceValues::command(DeviceValues::workingState(config()), getDefaultStateType(),
-                                      DeviceValues::stepped(config(), qoDv().shownValue(), clicked())));
+                                      DeviceValues::stepped(config(), from, clicked())));
 }
 
 QString qodAnalogNumber::getValueForScheduleElement(const QoDvState& state) const
 {
+    if (!state.hasNumber())
+        return QoUserInteraction::getValueForScheduleElement(state);
     const double value = cutToThreeDecimals(DeviceValues::cleaned(config(), state.stateValue));
     const QString label = qoDv().verifyAndGetPreset(value);
     return label.isEmpty() ? Numbers::toText(value) + ' ' + qoDv().liveState().uom : label;
