@@ -83,7 +83,7 @@ void QoDevice::closeEsploso()
         Tween::to(m_esploso, viewFadeTime, {.alpha = 0}).then(this, [this] { returnToMap(); });
     }
     if (m_controller)
-        m_controller->setTouchable(true);
+        m_controller->setPointerEnabled(true);
 }
 
 void QoDevice::returnToMap()
@@ -99,7 +99,7 @@ void QoDevice::returnToMap()
         .then(this, [this] { arriveOnMap(); });
     fadeCaptions(true);
     if (m_controller) {
-        m_controller->setTouchable(true);
+        m_controller->setPointerEnabled(true);
         m_controller->enableExtra();
     }
 }

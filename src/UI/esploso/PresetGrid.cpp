@@ -10,6 +10,8 @@ namespace {
 
 constexpr qreal prGap = 2;
 constexpr qreal buttonHeight = 56;
+/// Clear of what sticks out below the icon, such as its unit.
+constexpr qreal topMargin = 8;
 constexpr Milliseconds stagger = 100ms;
 
 QPointF cornerOf(const DetailLayout& layout)
@@ -42,9 +44,11 @@ PresetGrid::PresetGrid(std::vector<QoPreset> presets, const DetailOptions& optio
 
     for (int index = 0; index < count; ++index) {
         const int column = index / rows;
-        const QRectF cell(column * (width + prGap), index % rows * (buttonHeight + prGap), width,
+        const QRectF cell(column * (width + prGap), topMargin + index % rows * (buttonHeight + prGap), width,
                           buttonHeight);
         auto* button = add<ChoiceButton>(cell, m_presets[index].label, Theme::funcColor());
+        if (width < 120)
+            button->setLabelFormat(Theme::button.sized(14));
         // One word shrinks rather than breaks.
         button->label_tf->setWordWrap(button->label().contains(' '));
         button->onTap(this, [this, index] { choose(index); });

@@ -167,7 +167,7 @@ void QoEsploso::setClickable(bool clickable)
 {
     m_shield->setVisible(!clickable);
     if (QoUserInteraction* controller = m_device.controller())
-        controller->setTouchable(clickable);
+        controller->setPointerEnabled(clickable);
     if (clickable)
         m_device.enableCloseListener();
     else

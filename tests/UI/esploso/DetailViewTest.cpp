@@ -6,7 +6,10 @@ namespace {
 
 class DetailViewTest : public DetailFixture {
 protected:
-    static QString withoutId(QString document) { return document.replace("<iddv>24</iddv>", "<iddv></iddv>"); }
+    static QString withoutId(QString document)
+    {
+        return document.replace("<iddv>24</iddv>", "<iddv></iddv>");
+    }
 };
 
 } // namespace
@@ -70,9 +73,10 @@ TEST_F(DetailViewTest, TheDevicesOwnListReplacesOneWithoutAnIdAndKeepsTheActionB
     tap("AGGIUNGI AZIONE");
     push(list({daily("07;30")}, false));
     tap("CONFERMA");
-    EXPECT_THAT(sent(), ElementsAre(list({daily("07;30"),
-                                          {.date = "2024;03;05", .time = "09;09", .state = Doc::S(24, 1, 18.5)}},
-                                         false)));
+    EXPECT_THAT(
+        sent(),
+        ElementsAre(list(
+            {daily("07;30"), {.date = "2024;03;05", .time = "09;09", .state = Doc::S(24, 1, 18.5)}}, false)));
 }
 
 TEST_F(DetailViewTest, ALateListEndsAnUnchangedEditButNotAChangedOne)
@@ -211,8 +215,9 @@ TEST_F(DetailViewTest, InTheDemoEveryDeviceShowsTheDemoList)
     startDemo();
     openSection(1);
     const QList<QoDevice*> icons = ui::findAll<QoDevice>();
-    (*std::find_if(icons.begin(), icons.end(), [](auto* i) { return i->qoDvConfig().idDv == 3; }))
-        ->startEsploso();
+    (*std::find_if(icons.begin(), icons.end(), [](auto* i) {
+        return i->qoDvConfig().idDv == 3;
+    }))->startEsploso();
     settle();
     settle();
     EXPECT_THAT(rows(), Not(IsEmpty()));

@@ -1,5 +1,4 @@
 #include "DetailFixture.h"
-
 #include "QoDevices/controls/util/FeedbackText.h"
 #include "QoDevices/controls/util/rgbChooser.h"
 
@@ -64,7 +63,8 @@ TEST_F(ScheduleEditing, ANewActionShowsOnTopButIsSentLastAndCancellingDropsIt)
     tap("TUTTI I GIORNI");
     tapRow(1);
     tap("CONFERMA");
-    EXPECT_THAT(rows(), ElementsAre("18.5 °C alle 09:09/tutti i giorni", "Comfort alle 07:30/tutti i giorni"));
+    EXPECT_THAT(rows(),
+                ElementsAre("18.5 °C alle 09:09/tutti i giorni", "Comfort alle 07:30/tutti i giorni"));
     tapRow(1);
     tap("ELIMINA");
     const Doc::Action added = daily("09;09", Doc::S(24, 1, 18.5));
@@ -206,8 +206,12 @@ TEST_F(ScheduleEditing, AnHourThatSummerTimeSkipsIsKept)
 TEST_F(ScheduleEditing, EditingOneActionChangesNoOther)
 {
     const QString slow = Doc::S(24, 1, "21.50").replace("<speed>-32768", "<speed>5");
-    const QStringList states{slow, Doc::S(24, 0, "-32768"), Doc::S(24, 50, "A & <b>"), Doc::S(24, 20, "1;2;3"),
-                             Doc::S(24, 151, "/v/film.mp4"), Doc::S(24, 1, "word")};
+    const QStringList states{slow,
+                             Doc::S(24, 0, "-32768"),
+                             Doc::S(24, 50, "A & <b>"),
+                             Doc::S(24, 20, "1;2;3"),
+                             Doc::S(24, 151, "/v/film.mp4"),
+                             Doc::S(24, 1, "word")};
     QList<Doc::Action> actions{{.label = "sveglia", .description = "d", .date = "2031;4;31", .time = "7;5"},
                                {.date = "2024;03;05", .everyDay = true},
                                {.date = "2024;03;03", .weekly = "1;0;1;0;0;0;1"},
@@ -259,11 +263,17 @@ TEST_F(ScheduleEditing, ATapTogglesTheFutureValueAndNotTheLiveOne)
     ui::tap(iconCentre);
     EXPECT_FALSE(ui::find<FeedbackText>());
     expectSaved(daily("07;30", Doc::S(24, 0, 0)));
+
+    tap(emptySpot);
+    sent();
+    ui::tap(icon()->localToGlobal(icon()->face().center()));
+    EXPECT_THAT(sent(), ElementsAre(Doc::S(24, 0, 1)));
 }
 
 TEST_F(ScheduleEditing, ASlideSetsTheFutureLevel)
 {
-    device = {.id = 24, .icon = "ico1010", .type = "qodAnalogSlider", .max = 100, .stateType = 1, .value = "50"};
+    device = {
+        .id = 24, .icon = "ico1010", .type = "qodAnalogSlider", .max = 100, .stateType = 1, .value = "50"};
     edit(daily("07;30", Doc::S(24, 50, "Eco")));
     ui::press(iconCentre);
     ui::moveTo(iconCentre - QPointF(0, 13));
@@ -275,10 +285,13 @@ TEST_F(ScheduleEditing, ASlideSetsTheFutureLevel)
 
 TEST_F(ScheduleEditing, AColourGoesIntoTheActionAsAColour)
 {
-    device = {.id = 24, .icon = "ico1020", .type = "qodAnalogRGB", .stateType = 20, .value = "0;0;0"};
+    device = {
+        .id = 24, .icon = "ico1020", .type = "qodAnalogRGB", .max = 255, .stateType = 20, .value = "0;0;0"};
     edit(daily("07;30", Doc::S(24, 0, 1)));
     tap(QPointF(125, 156));
-    ui::tap(ui::find<rgbChooser>()->localToGlobal({338, 300}));
+    const auto* chooser = ui::find<rgbChooser>();
+    ASSERT_TRUE(chooser);
+    ui::tap(chooser->picker->localToGlobal({338, 300}));
     EXPECT_FALSE(ui::find<FeedbackText>());
     expectSaved(daily("07;30", Doc::S(24, 20, "255;255;255")));
 }
