@@ -12,12 +12,12 @@ constexpr TextFormat tfmInteri{.size = 16,
                                .weight = QFont::Medium,
                                .color = Theme::text,
                                .align = Qt::AlignHCenter,
-                               .letterSpacing = -1};
+                               .letterSpacing = -2};
 constexpr TextFormat tfmDecimali{.size = 10,
                                  .weight = QFont::DemiBold,
                                  .color = Theme::text,
                                  .align = Qt::AlignRight,
-                                 .letterSpacing = -0.5};
+                                 .letterSpacing = -1};
 constexpr TextFormat tfmUnit{
     .size = 9, .weight = QFont::DemiBold, .color = Theme::text, .align = Qt::AlignHCenter};
 constexpr int smallestText = 7;

@@ -1,0 +1,269 @@
+#include "Apps/MapViewport.h"
+#include "Art/Theme.h"
+#include "support/MapTest.h"
+
+#include <QPaintEvent>
+#include <QWidget>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr QPointF mapOrigin(0, 118);
+
+class MapSectionTest : public MapTest {
+protected:
+    MapSectionTest()
+    {
+        server.setZones({{1, "Cucina", "a.png"}, {2, "Sala", "a.png"}});
+        server.setSections({{.id = 1, .tabs = {"Luci", "Clima"}}, {.id = 2}, {.id = 5}});
+        servePlan("a.png", Qt::green);
+    }
+
+    static bool planShows(const QColor& color)
+    {
+        return waitUntil([&] { return ui::pixelAt({5, 125}) == color; });
+    }
+    QoSection* showPlan(const QList<Doc::Device>& devices = {{.id = 24, .x = 300, .y = 200}})
+    {
+        QoSection* section = show(devices);
+        EXPECT_TRUE(planShows(Qt::green));
+        return section;
+    }
+    void chooseZone(int id)
+    {
+        qoSettings().currentGeoZone = id;
+        shownSection()->geoZoneChanged();
+        finishAnimations();
+    }
+    void doubleTap(QPointF onMap)
+    {
+        ui::tap(mapOrigin + onMap);
+        ui::tap(mapOrigin + onMap);
+        advance(300ms);
+    }
+    static DisplayObject* container() { return ui::find<MapViewport>()->container(); }
+    QStringList planRequests() const { return server.requests().filter(".png"); }
+};
+
+TEST_F(MapSectionTest, SlidesInWithItsTitleAndFadesItsIconsIn)
+{
+    server.setDevices({{.id = 24, .x = 300, .y = 200}});
+    connect();
+    app().selectSection(1);
+    EXPECT_EQ(shownSection()->pos(), QPointF(-1024, 118));
+    EXPECT_EQ(app().header()->text(), "Cucina");
+    EXPECT_EQ(app().header()->textColor(), QColor(0xFF9900));
+
+    advance(900ms);
+    EXPECT_EQ(icon(24)->localToGlobal({}), QPointF(300, 318));
+    EXPECT_LT(icon(24)->alpha(), 1);
+    advance(100ms);
+    EXPECT_EQ(icon(24)->alpha(), 1);
+}
+
+TEST_F(MapSectionTest, ShowsOnlyThePlacementsOfItsSectionTabAndZone)
+{
+    const auto names = [this] { return ui::shownTexts(shownSection()); };
+    QoSection* section = show({{.id = 1, .label = "here"},
+                               {.id = 2, .label = "both tabs", .tabs = {0, 1}},
+                               {.id = 3, .label = "other zone", .zone = 2, .tabs = {1}},
+                               {.id = 4, .label = "security", .zone = 2, .section = 2},
+                               {.id = 5, .label = "no icon", .icon = "ToolTipUp"},
+                               {.id = 6, .label = "no control", .type = "ico1000"},
+                               {.id = 2'000'000'000, .label = "unknown icon", .icon = "ico77"}});
+    EXPECT_THAT(names(), ElementsAre("here", "both tabs", "no control", "unknown icon"));
+
+    section->funcZoneChanged(1);
+    finishAnimations();
+    EXPECT_THAT(names(), ElementsAre("both tabs"));
+    chooseZone(2);
+    EXPECT_THAT(names(), ElementsAre("other zone"));
+
+    openSection(2);
+    EXPECT_THAT(names(), ElementsAre("security"));
+    EXPECT_EQ(app().header()->text(), "Sala");
+    EXPECT_EQ(app().header()->textColor(), QColor(0xEA4C42));
+    openSection(1);
+    EXPECT_THAT(names(), ElementsAre("other zone"));
+}
+
+TEST_F(MapSectionTest, WithoutZonesThereIsNoTitleAndNoIcon)
+{
+    server.setZones({});
+    show({{.id = 1, .zone = 0}});
+    EXPECT_EQ(app().header()->text(), "");
+    EXPECT_THAT(ui::findAll<QoDevice>(), IsEmpty());
+}
+
+TEST_F(MapSectionTest, FetchesEachPlanOnceUntilAResetAndNeverFromOutsideItsFolder)
+{
+    server.setZones({{1, "Cucina", "a.png"}, {2, "Sala", "a.png"}, {3, "Fuori", "x/../../b.png"}});
+    showPlan();
+    openSection(5);
+    EXPECT_TRUE(planShows(Qt::green));
+    EXPECT_THAT(planRequests(), ElementsAre("/client/a.png"));
+
+    servePlan("a.png", Qt::blue);
+    app().resetSystem();
+    openSection(1);
+    EXPECT_TRUE(planShows(Qt::blue));
+    EXPECT_THAT(planRequests(), ElementsAre("/client/a.png", "/client/a.png"));
+}
+
+TEST_F(MapSectionTest, AMissingPlanIsAskedTwiceAndThenTheLoadingSymbolGoes)
+{
+    server.removeDocument("a.png");
+    show({{.id = 24}});
+    EXPECT_TRUE(waitUntil([] { return !ui::findNamed("ico_loading"); }));
+    EXPECT_THAT(planRequests(), ElementsAre("/client/a.png", "/client/a.png"));
+    EXPECT_EQ(iconsOf(24).size(), 1);
+    EXPECT_FALSE(Clock::isTickingFrames());
+}
+
+TEST_F(MapSectionTest, ADoubleTapZoomsOnThePointWithinTheMapArea)
+{
+    QoSection* section = showPlan();
+    doubleTap({400, 280});
+    EXPECT_EQ(container()->scaleX(), 4);
+    EXPECT_EQ(container()->pos(), QPointF(-1200.5, -838.5));
+    EXPECT_EQ(ui::pixelAt({798, 680}), Qt::green);
+    for (const QPoint outside : {QPoint(800, 600), {700, 117}, {400, 682}})
+        EXPECT_NE(ui::pixelAt(outside), Qt::green);
+
+    doubleTap({10, 10});
+    EXPECT_EQ(container()->scaleX(), 1);
+    EXPECT_EQ(container()->pos(), QPointF());
+
+    doubleTap({320, 220});
+    EXPECT_EQ(section->zoom(), 1) << "on an icon";
+
+    doubleTap({790, 560});
+    EXPECT_EQ(container()->pos(), QPointF(-2397, -1689));
+    chooseZone(2);
+    EXPECT_EQ(section->zoom(), 1);
+    EXPECT_EQ(container()->localToGlobal({10, 10}), mapOrigin + QPointF(10, 10));
+}
+
+TEST_F(MapSectionTest, PinchAndPanKeepTheMapInItsFrame)
+{
+    QoSection* section = showPlan();
+    const QPointF spot = mapOrigin + QPointF(600, 400);
+    ui::drag(spot, spot - QPointF(50, 50));
+    EXPECT_EQ(container()->pos(), QPointF());
+
+    ui::pinch(spot, 100, 200);
+    EXPECT_NEAR(section->zoom(), 2, 0.01);
+    EXPECT_NEAR(container()->globalToLocal(spot).x(), 600, 1);
+    ui::wheel(spot, 20);
+    EXPECT_EQ(section->zoom(), 4);
+
+    app().stopGesture = true;
+    ui::wheel(spot, -1);
+    doubleTap({600, 400});
+    EXPECT_EQ(section->zoom(), 4);
+    const QPointF before = container()->pos();
+    ui::drag(spot, spot + QPointF(60, -40));
+    EXPECT_EQ(container()->pos(), before + QPointF(60, -40));
+    for (int i = 0; i < 2; ++i)
+        ui::drag(spot, spot - QPointF(500, 390));
+    EXPECT_EQ(container()->pos(), QPointF(-2397, -1689));
+
+    app().stopGesture = false;
+    ui::wheel(spot, -20);
+    EXPECT_EQ(section->zoom(), 1);
+    EXPECT_EQ(container()->pos(), QPointF());
+}
+
+TEST_F(MapSectionTest, ASmallPlanStaysInTheCornerWhenZoomed)
+{
+    servePlan("a.png", Qt::green, {100, 200});
+    showPlan();
+    doubleTap({600, 400});
+    EXPECT_EQ(container()->pos(), QPointF(0, 563 - 800));
+}
+
+TEST_F(MapSectionTest, AHighlightedDevicePulsesUntilTheFirstPressAfterASecond)
+{
+    QoSection* section = showPlan();
+    const QPointF bareMap = mapOrigin + QPointF(700, 500);
+    QoSection::deviceToGlow = 24;
+    section->redrawApp();
+    EXPECT_EQ(QoSection::deviceToGlow, 0);
+    advance(500ms);
+    ui::tap(bareMap);
+    advance(1700ms);
+    EXPECT_TRUE(icon(24)->hasGlow());
+    EXPECT_EQ(icon(24)->scaleX(), 1.5);
+    advance(1000ms);
+    EXPECT_LT(icon(24)->scaleX(), 1.05);
+    advance(1200ms);
+    EXPECT_EQ(icon(24)->scaleX(), 1.5);
+
+    ui::tap(bareMap);
+    EXPECT_FALSE(icon(24)->hasGlow());
+    advance(2200ms);
+    EXPECT_EQ(icon(24)->scaleX(), 1);
+    EXPECT_FALSE(Clock::isTickingFrames());
+}
+
+TEST_F(MapSectionTest, NothingKeepsMovingOnceTheSectionIsLeft)
+{
+    QoSection::deviceToGlow = 1;
+    show({{.id = 1}, {.id = 2, .icon = "ico3000", .type = "qodAnalogButtons", .max = 2, .value = "1"}});
+    ASSERT_TRUE(Clock::isTickingFrames());
+    goHome();
+    advance(5000ms);
+    EXPECT_FALSE(Clock::isTickingFrames());
+}
+
+TEST_F(MapSectionTest, TheIconSizeAppliesAtOnceAndToTheNextDrawing)
+{
+    QoSection* section = showPlan();
+    qoSettings().icosize = 1.5;
+    app().refreshIcoSize();
+    EXPECT_EQ(icon(24)->scaleY(), 1.5);
+    section->redrawApp();
+    finishAnimations();
+    EXPECT_EQ(icon(24)->scaleY(), 1.5);
+}
+
+TEST_F(MapSectionTest, AStateRepaintsOnlyItsIcon)
+{
+    struct PaintWatch : QObject {
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                painted |= static_cast<QPaintEvent*>(event)->rect();
+            return false;
+        }
+        QRect painted;
+    } watch;
+
+    showPlan({{.id = 24, .x = 300, .y = 200}, {.id = 25, .x = 500, .y = 400}});
+    pumpEvents();
+    for (QWidget* part : stage.window()->findChildren<QWidget*>())
+        part->installEventFilter(&watch);
+    push(Doc::S(24, 0, 1));
+    ASSERT_TRUE(waitUntil([&] { return !watch.painted.isEmpty(); }));
+    EXPECT_TRUE(QRect(280, 298, 80, 80).contains(watch.painted));
+    EXPECT_EQ(ui::pixelAt({304, 338}), Theme::sectionColor(1));
+}
+
+TEST_F(MapSectionTest, OnThePanelTheIconsStillFollowAfterAReconnection)
+{
+    usePanel();
+    showPlan();
+    const auto firstDownload = icon(24)->sharedConfig();
+    server.hangUp();
+    ASSERT_TRUE(waitUntil([&] {
+        advance(100ms);
+        const QList<QoDevice*> icons = iconsOf(24);
+        return icons.size() == 1 && icons.first()->sharedConfig() != firstDownload;
+    }));
+    push(Doc::S(24, 0, 1));
+    EXPECT_EQ(icon(24)->currentLabel(), "On");
+}
+
+} // namespace
