@@ -3,9 +3,9 @@
 #include "Info/QoSettings.h"
 #include "support/TestApp.h"
 
-#include <benchmark/benchmark.h>
-
 #include <QBuffer>
+
+#include <benchmark/benchmark.h>
 
 #include <ctime>
 
@@ -23,9 +23,9 @@ Doc::Device device(int index)
         const char* type;
         double max;
     };
-    constexpr Kind kinds[] = {{"ico1000", "qodDigital", 1},        {"ico1010", "qodAnalogSlider", 100},
-                              {"ico2000", "qodDigital", 1},        {"ico3000", "qodAnalogButtons", 2},
-                              {"ico1001", "qodDigital", 1},        {"ico20000", "qodAnalogNumber", 30},
+    constexpr Kind kinds[] = {{"ico1000", "qodDigital", 1}, {"ico1010", "qodAnalogSlider", 100},
+                              {"ico2000", "qodDigital", 1}, {"ico3000", "qodAnalogButtons", 2},
+                              {"ico1001", "qodDigital", 1}, {"ico20000", "qodAnalogNumber", 30},
                               {"ico1002", "qodDigital", 1}};
     const Kind& kind = kinds[index % std::size(kinds)];
     const int place = index % iconsPerZone;

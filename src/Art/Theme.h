@@ -17,6 +17,9 @@ inline constexpr QColor offOutline{0x56, 0x63, 0x7A};
 /// Laid over the screen behind a dialog.
 inline constexpr QColor shade{0x06, 0x09, 0x0F, 0xC8};
 
+/// Behind a name on a plan: all but unseen on a dark one.
+inline constexpr QColor captionBacking{0x1A, 0x22, 0x30, 0xDC};
+
 inline constexpr QColor text{0xEE, 0xF2, 0xF8};
 inline constexpr QColor mutedText{0x93, 0xA0, 0xB5};
 inline constexpr QColor textOnAccent{0x14, 0x10, 0x0A};

@@ -15,7 +15,7 @@ constexpr TextFormat captionFormat{.size = 12,
                                    .weight = QFont::Medium,
                                    .color = Theme::text,
                                    .align = Qt::AlignHCenter | Qt::AlignTop,
-                                   .outline = Theme::backdropBottom};
+                                   .backing = Theme::captionBacking};
 
 } // namespace
 

@@ -29,10 +29,10 @@ TEST(DeviceRules, OnAndOffFollowTheRange)
         const char* text;
         bool isOn, isActive, isTextOn;
     } cases[] = {
-        {0, 1, 0, "0", false, false, false},     {0, 1, 1, "1", true, true, true},
-        {0, 1, -1, "-1", true, true, false},     {1, 1, 5, "5", false, false, false},
-        {100, 0, 0, "0", true, true, true},      {100, 0, 40, "40", false, true, false},
-        {100, 0, 100, "", false, false, false},  {0, 255, NaN, "0;0;0", false, false, false},
+        {0, 1, 0, "0", false, false, false},       {0, 1, 1, "1", true, true, true},
+        {0, 1, -1, "-1", true, true, false},       {1, 1, 5, "5", false, false, false},
+        {100, 0, 0, "0", true, true, true},        {100, 0, 40, "40", false, true, false},
+        {100, 0, 100, "", false, false, false},    {0, 255, NaN, "0;0;0", false, false, false},
         {0, 255, NaN, "0;0;9", true, true, false},
     };
     for (const auto& c : cases) {
@@ -54,10 +54,10 @@ TEST(DeviceRules, AReadingIsRoundedToTheStepWithoutStrayDigits)
         double step, value;
         const char* shown;
     } cases[] = {
-        {0.5, 21.3, "21|5|"},     {0.1, 21.4, "21|4|"},     {0.3, 0.9, "0|9|"},   {0.1, 2.3, "2|3|Eco"},
-        {0.01, 123.456, "123|46|"}, {1, -2.5, "-2||"},      {1, -0.2, "0||"},     {NaN, 1.23456, "1|234|"},
-        {0, 1.5e-9, "0||"},       {0.1, 200.3, "200|3|"},   {1, 201, "||"},       {1, 999, "Guasto||"},
-        {1, noCareVal, "||"},     {1, NaN, "||"},
+        {0.5, 21.3, "21|5|"},       {0.1, 21.4, "21|4|"},   {0.3, 0.9, "0|9|"}, {0.1, 2.3, "2|3|Eco"},
+        {0.01, 123.456, "123|46|"}, {1, -2.5, "-2||"},      {1, -0.2, "0||"},   {NaN, 1.23456, "1|234|"},
+        {0, 1.5e-9, "0||"},         {0.1, 200.3, "200|3|"}, {1, 201, "||"},     {1, 999, "Guasto||"},
+        {1, noCareVal, "||"},       {1, NaN, "||"},
     };
     for (const auto& c : cases) {
         QoDvConfig config = ranged(-10, 200.3, c.step);
@@ -88,13 +88,20 @@ TEST(DeviceRules, ACounterReadsWithADecimalCommaInEveryLocale)
         const char* locale;
         const char* shown;
     } cases[] = {
-        {1000, 1, 553, "%", "it_IT", "55.3% "},       {1000, 1, 2000, "%", "it_IT", "200% "},
-        {0, 1, 0, "%", "it_IT", ""},                  {10, 1, 11, "W", "it_IT", "limite max"},
-        {10, 1, -1, "W", "it_IT", "limite min"},      {10, 1, NaN, "W", "it_IT", ""},
-        {1e6, 0.1, 12345.5, "W", "it_IT", "12.345,5 W "}, {1e6, 0.1, 1234.5, "W", "en_US", "1.234,5 W "},
-        {1e6, 1, 1200.4, "W", "C", "1.200 W "},       {1e6, 0.1, 12345.5, "W", "ru_RU", "12\u00A0345,5 W "},
-        {10, 0.01, 3.5, "kW", "en_US", "3,5 kW "},    {100, 0.01, 10, "kW", "en_US", "10 kW "},
-        {10, 0.01, 3.14159, "kW", "en_US", "3,14 kW "}, {10, 5, 3.14159, "kW", "en_US", "3,1 kW "},
+        {1000, 1, 553, "%", "it_IT", "55.3% "},
+        {1000, 1, 2000, "%", "it_IT", "200% "},
+        {0, 1, 0, "%", "it_IT", ""},
+        {10, 1, 11, "W", "it_IT", "limite max"},
+        {10, 1, -1, "W", "it_IT", "limite min"},
+        {10, 1, NaN, "W", "it_IT", ""},
+        {1e6, 0.1, 12345.5, "W", "it_IT", "12.345,5 W "},
+        {1e6, 0.1, 1234.5, "W", "en_US", "1.234,5 W "},
+        {1e6, 1, 1200.4, "W", "C", "1.200 W "},
+        {1e6, 0.1, 12345.5, "W", "ru_RU", "12\u00A0345,5 W "},
+        {10, 0.01, 3.5, "kW", "en_US", "3,5 kW "},
+        {100, 0.01, 10, "kW", "en_US", "10 kW "},
+        {10, 0.01, 3.14159, "kW", "en_US", "3,14 kW "},
+        {10, 5, 3.14159, "kW", "en_US", "3,1 kW "},
     };
     for (const auto& c : cases) {
         const QoDvConfig config = ranged(0, c.max, c.step);

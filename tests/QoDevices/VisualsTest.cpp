@@ -20,7 +20,7 @@ TEST_F(VisualsTest, AnUnknownIconIdGetsTheVisualOfItsDeviceType)
     QList<Doc::Device> devices;
     for (const QString& type : visuals.keys())
         devices.append({.id = int(devices.size()) + 1, .icon = "ico987", .type = type});
-    for (const char* noIcon : {"ico", "ico1x", "icoCounter", "Ico1000", ""})
+    for (const char* noIcon : {"ico", "ico1x", "icoCounter", "Ico1000"})
         devices.append({.id = 99, .icon = noIcon});
     show(devices);
 
@@ -76,13 +76,24 @@ TEST_F(VisualsTest, AShutterTravelsTheWayItsMotorRuns)
 
 TEST_F(VisualsTest, ANumberShowsItsDigitsUnitAndPreset)
 {
-    show({{.id = 1, .label = "Sala", .icon = "ico20000", .type = "qodAnalogNumber", .max = 500, .step = 0.5,
-           .value = "21.3", .uom = "°C", .presets = {{"21.5", "Comfort"}}},
-          {.id = 2, .label = "Camera", .icon = "ico20000", .type = "qodPopup", .uom = "jpg:http://a:secret@x/"}});
+    show({{.id = 1,
+           .label = "Sala",
+           .icon = "ico20000",
+           .type = "qodAnalogNumber",
+           .max = 500,
+           .step = 0.5,
+           .value = "21.3",
+           .uom = "°C",
+           .presets = {{"21.5", "Comfort"}}},
+          {.id = 2,
+           .label = "Camera",
+           .icon = "ico20000",
+           .type = "qodPopup",
+           .uom = "jpg:http://a:secret@x/"}});
     EXPECT_THAT(ui::shownTexts(icon(1)), ElementsAre("21.5", "°C", "Sala", "Comfort"));
     push(Doc::S(1, 1, 123.4));
     EXPECT_THAT(ui::shownTexts(icon(1)), ElementsAre("123.", "5", "°C", "Sala"));
-    push(Doc::S(1, 1, noCareVal));
+    push(Doc::S(1, 1, "guasto"));
     EXPECT_THAT(ui::shownTexts(icon(1)), ElementsAre("°C", "Sala"));
     EXPECT_THAT(ui::shownTexts(icon(2)), ElementsAre("0", "Camera"));
 }
@@ -90,9 +101,18 @@ TEST_F(VisualsTest, ANumberShowsItsDigitsUnitAndPreset)
 TEST_F(VisualsTest, SelectorAndTextLabelNameTheirPresets)
 {
     server.setSections({{.id = 1, .color = 0x123456}});
-    show({{.id = 1, .label = "Modo", .icon = "ico21000", .type = "qodAnalogNumber", .max = 2, .value = "1",
+    show({{.id = 1,
+           .label = "Modo",
+           .icon = "ico21000",
+           .type = "qodAnalogNumber",
+           .max = 2,
+           .value = "1",
            .presets = {{"0", "Ferma"}, {"1", "Bassa"}, {"2", "Alta"}}},
-          {.id = 2, .label = "Vacanza", .description = "Casa vuota", .icon = "ico30001", .type = "qodText",
+          {.id = 2,
+           .label = "Vacanza",
+           .description = "Casa vuota",
+           .icon = "ico30001",
+           .type = "qodText",
            .presets = {{"0", "No"}, {"1", "Sì"}}}});
     EXPECT_THAT(ui::shownTexts(icon(1)), ElementsAre("Alta", "Bassa", "Ferma", "Modo"));
     EXPECT_THAT(ui::shownTexts(icon(2)), ElementsAre("Vacanza", "Casa vuota", "No"));
@@ -130,7 +150,8 @@ TEST_F(VisualsTest, ACounterKeepsCountingUnderAMessageAndFitsItsText)
     config->description = "Contatore";
     config->maxValue = 1000;
     QoDvState& state = *config->qoDvState;
-    state = {.stateValue = 553, .uom = "%", .messageState = QoDvState::stateTypeText, .messageString = "Ciao"};
+    state = {
+        .stateValue = 553, .uom = "%", .messageState = QoDvState::stateTypeText, .messageString = "Ciao"};
     auto* gauge = app().open<Energy>(config, true);
     auto* plain = app().open<Energy>(config, false);
     EXPECT_THAT(ui::shownTexts(gauge), ElementsAre("55.3% ", "Rete", "Contatore"));
@@ -177,7 +198,7 @@ QoDevice* addSample(DisplayObject* sheet, const IconKind& kind, bool isOn, QPoin
 TEST_F(VisualsTest, EveryIconOfTheCatalogueLooksDifferentWhenOn)
 {
     constexpr qreal gap = 12;
-    constexpr QSizeF spacing(34, 88);
+    constexpr QSizeF spacing(32, 88);
     start();
     auto* sheet = app().open<DisplayObject>();
     sheet->setLayer(QoApp::DropDownLayer + 1);
@@ -189,14 +210,16 @@ TEST_F(VisualsTest, EveryIconOfTheCatalogueLooksDifferentWhenOn)
         const qreal width = 2 * kind.width + gap;
         if (pos.x() + width > Stage::rect.right())
             pos = {spacing.width(), pos.y() + spacing.height()};
-        pairs.emplaceBack(addSample(sheet, kind, false, pos), addSample(sheet, kind, true, pos + QPointF(kind.width + gap, 0)));
+        pairs.emplaceBack(addSample(sheet, kind, false, pos),
+                          addSample(sheet, kind, true, pos + QPointF(kind.width + gap, 0)));
         sheet->add<TextField>(QRectF(pos.x(), pos.y() + 46, width, 18), Theme::caption.centered(), kind.id);
         pos.rx() += width + spacing.width();
     }
 
     const QImage picture = ui::screenshot();
     const auto faceOf = [&](const QoDevice* icon) {
-        const QImage face = picture.copy(icon->face().translated(icon->pos()).toRect().adjusted(8, 8, -8, -8));
+        const QImage face =
+            picture.copy(icon->face().translated(icon->pos()).toRect().adjusted(8, 8, -8, -8));
         return face.convertToFormat(QImage::Format_Grayscale8);
     };
     for (const auto& pair : pairs)

@@ -1,6 +1,7 @@
 #include "Platform/Stage/TextBlock.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 #include <cmath>
 
@@ -95,14 +96,26 @@ void TextBlock::draw(QPainter& painter, const QRectF& box) const
     const Qt::Alignment align = m_format.align;
     const qreal across = align.testFlag(Qt::AlignHCenter) ? 0.5 : align.testFlag(Qt::AlignRight) ? 1 : 0;
     const qreal down = align.testFlag(Qt::AlignTop) ? 0 : align.testFlag(Qt::AlignBottom) ? 1 : 0.5;
+    const auto originOf = [&](const QTextLine& line) {
+        const QPointF room(box.width() - line.naturalTextWidth(), box.height() - m_size.height());
+        return box.topLeft() + QPointF(room.x() * across, room.y() * down);
+    };
     const auto drawLines = [&](const QColor& color, QPointF shift) {
         painter.setPen(color);
+        for (int i = 0; i < m_lineCount; ++i)
+            m_layout.lineAt(i).draw(&painter, originOf(m_layout.lineAt(i)) + shift);
+    };
+    if (m_format.backing.isValid()) {
+        QPainterPath plates;
+        plates.setFillRule(Qt::WindingFill);
         for (int i = 0; i < m_lineCount; ++i) {
             const QTextLine line = m_layout.lineAt(i);
-            const QPointF room(box.width() - line.naturalTextWidth(), box.height() - m_size.height());
-            line.draw(&painter, box.topLeft() + shift + QPointF(room.x() * across, room.y() * down));
+            const QRectF text = line.naturalTextRect().translated(originOf(line));
+            plates.addRoundedRect(text.adjusted(-backingPadding, 0, backingPadding, 0.5), backingPadding,
+                                  backingPadding);
         }
-    };
+        painter.fillPath(plates, m_format.backing);
+    }
     if (m_format.outline.isValid()) {
         for (const QPointF shift :
              {QPointF(-1, -1), {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}})

@@ -25,6 +25,9 @@ public:
         int smallestSize = 12;
     };
 
+    /// How far a backing reaches beyond either end of its line.
+    static constexpr qreal backingPadding = 5;
+
     explicit TextBlock(const Content& content);
 
     QSizeF size() const { return m_size; }

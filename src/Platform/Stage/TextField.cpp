@@ -130,8 +130,9 @@ void TextField::invalidate()
         }
     }
 
-    // Room for a line taller than its box, for overhangs and for the outline.
-    const qreal bleed = 2 + std::max(0.0, m_format.size * 1.25 - area.height());
+    // Room for a line taller than its box, for overhangs and for the outline or backing.
+    const qreal rim = m_format.backing.isValid() ? TextBlock::backingPadding : 2;
+    const qreal bleed = rim + std::max(0.0, m_format.size * 1.25 - area.height());
     const bool isBlank = m_text.isEmpty() || m_editor;
     setArt(
         area, isBlank ? Draw() : [this](QPainter& painter) { block().draw(painter, artBounds()); }, bleed);

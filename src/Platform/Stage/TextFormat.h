@@ -16,6 +16,8 @@ struct TextFormat {
     qreal leading = 0;
     /// A thin rim, for text that lies on pictures.
     QColor outline;
+    /// A rounded plate behind each line, for small text on pictures.
+    QColor backing;
 
     [[nodiscard]] TextFormat sized(int pixels) const { return with(&TextFormat::size, pixels); }
     [[nodiscard]] TextFormat colored(const QColor& value) const { return with(&TextFormat::color, value); }

@@ -56,9 +56,14 @@ void NumbersIcon::refresh()
     m_preset->setText(reading.preset);
     m_decimali->setText(isSplit ? reading.decimals : QString());
     m_label->setText(isSplit ? lead : lead + reading.decimals);
-    if (hasDecimals && !isSplit)
-        m_label->setRangeFormat(static_cast<int>(lead.size()), static_cast<int>(reading.decimals.size()),
-                                tfmDecimali);
+    if (!hasDecimals || isSplit)
+        return;
+    // At the digits' tight spacing the point would run into the decimals.
+    TextFormat point = tfmInteri;
+    point.letterSpacing = -0.5;
+    const auto pointAt = static_cast<int>(reading.whole.size());
+    m_label->setRangeFormat(pointAt, 1, point);
+    m_label->setRangeFormat(pointAt + 1, static_cast<int>(reading.decimals.size()), tfmDecimali);
 }
 
 void NumbersIcon::showUnit(const QString& unit)
