@@ -25,7 +25,6 @@ public:
     void undoChanges() override;
     void closeEsploso() override;
 
-    bool isLocked() const { return m_isLocked; }
     /// True while it fades out.
     bool isClosed() const { return m_isClosed; }
     /// All but the backdrop.
@@ -39,7 +38,6 @@ protected:
     virtual void showEditPanes();
     virtual void closeEditMode();
 
-    QoDevice& dvRef() const { return m_device; }
     const DetailLayout& layout() const { return m_layout; }
 
 private:

@@ -17,7 +17,7 @@ namespace {
 
 constexpr QPointF origin(118, 80);
 constexpr QRect viewport(0, 27, 824, 537);
-constexpr QRectF frame(0, -64, viewport.width(), 728);
+constexpr QRectF frame(0, -74, viewport.width(), 756);
 constexpr int firstRowY = 15;
 constexpr int sizeY = 75;
 constexpr qreal rowX = 30;
@@ -83,7 +83,7 @@ void QoSceneDetailPanel::addFrame()
     shade->setTouchable(false);
 
     Art::addCard(this, frame, {Theme::backdropTop, Theme::outline, Theme::largeCorner});
-    add<TextField>(QRectF(rowX, frame.top() + 14, rowSize.width(), 44), Theme::heading,
+    add<TextField>(QRectF(rowX, frame.top() + 20, rowSize.width(), 44), Theme::heading,
                    texts().dettaglio_scenario_upper);
     add<TextField>(QRectF(rowX + delayX, 0, deviceX - delayX, viewport.y()), Theme::overline, texts().delay);
     add<TextField>(QRectF(rowX + presentX, 0, presentWidth, viewport.y()), Theme::overline,
@@ -107,7 +107,7 @@ void QoSceneDetailPanel::addRows(const QoSceneConfig& scene)
 
 void QoSceneDetailPanel::addButtons(bool isReadOnly)
 {
-    constexpr qreal top = 580;
+    constexpr qreal top = 596;
     constexpr qreal height = 56;
     constexpr qreal closeWidth = 190;
     auto* bChiudi = add<QoSimpleButton>(QRectF(rowX + rowSize.width() - closeWidth, top, closeWidth, height),
