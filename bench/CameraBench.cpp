@@ -25,14 +25,13 @@ QByteArray photo(bool bright)
     return LoopbackCamera::jpeg(picture);
 }
 
-/// Four 640 x 480 streams, from the socket to the window; the camera's sending counts too. An iteration is
-/// a fifteenth of a second, in which each stream brings as many frames as the argument says.
+/// Four 640 x 480 streams over a map, from the socket to the window; the camera's sending counts too. An
+/// iteration is a fifteenth of a second, in which each stream brings as many frames as the argument says.
 void fourStreams(benchmark::State& state)
 {
     TestApp client;
     LoopbackCamera camera;
-    client.start();
-    client.finishAnimations();
+    client.openSection(1);
     client.app().showCamera(CameraKind::MJPG, ('[' + camera.address("/v") + ']').repeated(4), false);
     if (!camera.waitForWatchers({"/v", "/v", "/v", "/v"})) {
         state.SkipWithError("The streams did not open");
@@ -60,7 +59,7 @@ void fourStreams(benchmark::State& state)
         Clock::advanceFrames(Clock::framesPerSecond / framesPerSecond - 1);
     }
     using benchmark::Counter;
-    state.counters["core"] =
+    state.counters["cpuPerSecond"] =
         Counter(1.0 / framesPerSecond, Counter::kIsIterationInvariantRate | Counter::kInvert);
     state.counters["stale"] = stale;
 }

@@ -121,11 +121,14 @@ void QoDoorPhone::addCameras()
 void QoDoorPhone::addLocks()
 {
     constexpr qreal padding = 12;
-    constexpr qreal pitch = lockCard.width() + lockGap;
     const std::vector<QoDoorDevice>& locks = qoSettings().doorPhone.devices;
     const size_t count = std::min(locks.size(), slotCount);
-    QRectF card =
-        lockCard.translated(videoImage.center().x() - (static_cast<qreal>(count) * pitch - lockGap) / 2, 0);
+    QRectF card = lockCard;
+    // Three span the panel; fewer line up with the buttons below.
+    if (count < slotCount)
+        card.setWidth(answerRect.width());
+    const qreal pitch = card.width() + lockGap;
+    card.moveLeft(videoImage.center().x() - (static_cast<qreal>(count) * pitch - lockGap) / 2);
 
     for (size_t i = 0; i < count; ++i, card.translate(pitch, 0)) {
         Art::addCard(this, card);
