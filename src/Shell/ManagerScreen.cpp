@@ -9,6 +9,7 @@
 #include "Toolkit/QoPopup.h"
 #include "UI/screens/QoMsg.h"
 #include "UI/screens/QoPersistentMenu.h"
+#include "UI/screens/QoLockedScreen.h"
 #include "UI/screens/QoPwCheck.h"
 #include "UI/screens/StartScreen.h"
 
@@ -51,7 +52,12 @@ void ManagerScreen::showNotice(const QString& text)
 
 void ManagerScreen::checkLogin(const QString& key, std::function<void(bool)> answer)
 {
-    m_app.checkSecur(key, PinMode::LOGIN, m_app.qoManager(), [answer = std::move(answer)] { answer(true); });
+    m_app.checkSecur(key, PinMode::LOGIN, m_app.qoManager(), [this, answer = std::move(answer)] {
+        // This dialog has taken the place of the lock's, and asks for the same PIN.
+        if (auto* lock = m_app.findOpen<QoLockedScreen>(); lock && lock->awaitsPin())
+            lock->dispose();
+        answer(true);
+    });
 }
 
 void ManagerScreen::removeSecure()

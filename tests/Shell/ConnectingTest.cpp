@@ -1,13 +1,159 @@
 #include "Apps/QoSection.h"
+#include "Core/AppFolder.h"
+#include "Platform/Store/LocalStore.h"
 #include "Shell/ModuleLoader.h"
+#include "Toolkit/QoPopup.h"
 #include "UI/screens/QoMenu.h"
+#include "UI/screens/QoPwCheck.h"
+#include "UI/screens/StartScreen.h"
 #include "support/AppTest.h"
+
+#include <QFile>
 
 using namespace testing;
 
 namespace {
 
-class Connecting : public AppTest {};
+class Connecting : public AppTest {
+protected:
+    void tapTile()
+    {
+        finishAnimations();
+        ui::tapText("Casa");
+        advance(520ms);
+    }
+
+    static bool popupReads(const QString& text)
+    {
+        return waitUntil([&] { return QoPopup::instance().isOnStage() && QoPopup::instance().txtLabel->text() == text; });
+    }
+
+    void answerPopup(const QString& button)
+    {
+        advance(500ms);
+        ui::tapText(button, &QoPopup::instance());
+        advance(500ms);
+    }
+};
+
+TEST_F(Connecting, ATileLeadsThroughTheGateToTheMainMenu)
+{
+    saveSystems({server.address()});
+    restart();
+    QStringList statuses;
+    QObject::connect(&app().modules(), &ModuleLoader::statusPosted, &app(),
+                     [&] { statuses.append(app().startScreen()->downloadLine->text()); });
+    tapTile();
+    finishConnecting();
+
+    EXPECT_THAT(sent().mid(0, 5), ElementsAre("<pw-ask />", "<kx-state-ask></kx-state-ask>",
+                                              R"(<qoscene-ask><scene id="-1"/></qoscene-ask>)",
+                                              "<qosynch-ask></qosynch-ask>", "<idrequest>3.255.1</idrequest>"));
+    ASSERT_EQ(statuses.size(), 8);
+    EXPECT_EQ(statuses.first(), "Ricevo apps");
+    EXPECT_EQ(statuses.last(), "Ricevo app 8");
+    EXPECT_TRUE(ui::find<QoMenu>());
+    EXPECT_FALSE(ui::find<StartScreen>());
+    EXPECT_FALSE(ui::find<QoPwCheck>());
+    EXPECT_EQ(qoSettings().currentGeoZone, 1);
+}
+
+TEST_F(Connecting, AClosedLinkMendsItselfUnderAPopup)
+{
+    const QoSection* section = openSection(1);
+    server.hangUp();
+    ASSERT_TRUE(popupReads(texts().war_connessione_chiusa));
+    advance(3000ms);
+    ASSERT_TRUE(server.waitFor("qosynch-ask"));
+    EXPECT_THAT(sent(), ElementsAre("<qosynch-ask></qosynch-ask>"));
+    EXPECT_FALSE(QoPopup::instance().isOnStage());
+    EXPECT_TRUE(ui::isSeen(section));
+}
+
+TEST_F(Connecting, AfterARefusalResetShowsTheTilesInsteadOfConnectingAgain)
+{
+    saveSystems({server.address()}, true);
+    server.refuse();
+    start();
+    ASSERT_TRUE(popupReads(texts().war_connessione_persa));
+    answerPopup("RESET");
+    finishAnimations();
+    EXPECT_FALSE(app().qoManager());
+    EXPECT_TRUE(ui::findText("Casa"));
+}
+
+TEST_F(Connecting, AfterASocketErrorTheScreensAreDrawnAfresh)
+{
+    const QPointer<QoSection> section = openSection(1);
+    const QPointer<QoMenu> oldMenu = ui::find<QoMenu>();
+    server.refuse();
+    server.hangUp();
+    advance(3000ms);
+    ASSERT_TRUE(popupReads(texts().war_connessione_persa));
+    server.refuse(false);
+    advance(5000ms);
+    ASSERT_TRUE(server.waitFor("qoscene-ask"));
+    finishConnecting();
+
+    EXPECT_FALSE(oldMenu);
+    EXPECT_TRUE(ui::find<QoMenu>()->menuUpState());
+    EXPECT_FALSE(section->isOnStage());
+    EXPECT_TRUE(ui::isSeen(app().persistentMenu()));
+}
+
+TEST_F(Connecting, WithoutItsFavouritesASystemOpensWithTheSections)
+{
+    QoAddress system = server.address();
+    system.isPreferiti = true;
+    saveSystems({system}, true);
+    server.removeDocument("qo-preferiti.s");
+    start();
+    ASSERT_TRUE(popupReads(texts().war_no_pref));
+    answerPopup("OK");
+    finishConnecting();
+    EXPECT_TRUE(ui::find<QoMenu>());
+    EXPECT_TRUE(localStore().flag("isPreferiti"));
+}
+
+TEST_F(Connecting, AModuleThatCannotBeLoadedIsNamedAndTriedAgainLater)
+{
+    const QString real = AppFolder::path();
+    removeAppFile("apps/App3.so");
+    saveSystems({server.address()});
+    start();
+
+    const auto expectFailure = [this](const char* reason) {
+        const ExpectedWarning warning(reason);
+        tapTile();
+        ASSERT_TRUE(server.waitFor("qoscene-ask"));
+        advance(50ms);
+        ASSERT_TRUE(popupReads("Impossibile caricare il modulo apps/App3.so"));
+        EXPECT_FALSE(ui::find<QoMenu>());
+        answerPopup("OK");
+        sent();
+    };
+    expectFailure("Cannot load apps/App3.so");
+    QFile::link(real + "/apps/App4.so", AppFolder::path() + "/apps/App3.so");
+    expectFailure("it holds another module");
+
+    AppFolder::setPath(real);
+    connect();
+    EXPECT_EQ(openSection(3)->functionID(), 3);
+    EXPECT_EQ(openSection(8)->functionID(), 8);
+}
+
+TEST_F(Connecting, AResetEndsTheLoadingOfModules)
+{
+    start();
+    app().modules().loadApps();
+    app().resetSystem();
+    app().modules().loadPreferiti();
+    app().resetSystem();
+    server.settle();
+    EXPECT_FALSE(app().modules().functionApp(1));
+    EXPECT_FALSE(app().preferitiApp());
+    EXPECT_TRUE(app().startScreen());
+}
 
 TEST_F(Connecting, LoadsEverySectionOnceAndKeepsThemAcrossAReset)
 {

@@ -12,6 +12,8 @@ public:
     /// `canBeLocked` offers the PIN option, which also needs a connection.
     explicit QoLockedScreen(int seconds = 15, bool canBeLocked = true);
 
+    bool awaitsPin() const { return m_timeout <= 0; }
+
 private:
     void addPinOption();
     void paintDial(QPainter& painter) const;

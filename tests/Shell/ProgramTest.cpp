@@ -1,0 +1,67 @@
+#include "support/AppTest.h"
+
+#include "Core/AppFolder.h"
+
+#include <QFile>
+#include <QProcess>
+
+using namespace testing;
+
+namespace {
+
+/// The built program, as a process of its own.
+class Program : public AppTest {
+protected:
+    void run(const QStringList& arguments, const QString& platform = "offscreen")
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", platform);
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(AppFolder::path() + "/tesmora", arguments);
+    }
+
+    /// -1 for a crash.
+    int exitCode()
+    {
+        return process.waitForFinished() && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+
+    QByteArray mappedFiles() const
+    {
+        QFile maps(QString("/proc/%1/maps").arg(process.processId()));
+        return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+    }
+
+    QProcess process;
+};
+
+TEST_F(Program, AnswersItsOptionsWithoutADisplay)
+{
+    const std::tuple<const char*, int, const char*> cases[] = {{"--help", 0, "--host-socket <PATH>"},
+                                                               {"--version", 0, "Tesmora "},
+                                                               {"--nonsense", 1, "nonsense"},
+                                                               {"--host-socket", 1, "host-socket"},
+                                                               {"stray", 1, "Usage"}};
+    for (const auto& [option, code, output] : cases) {
+        run({option}, "none-such");
+        EXPECT_EQ(exitCode(), code) << option;
+        EXPECT_THAT(process.readAll().toStdString(), HasSubstr(output));
+    }
+}
+
+TEST_F(Program, ConnectsWithoutTheHeavyLibrariesAndEndsCleanlyWhenTerminated)
+{
+    saveSystems({server.address()}, true);
+    run({"--fullscreen"});
+    ASSERT_TRUE(server.waitFor("qosynch-ask"));
+    ASSERT_TRUE(waitUntil([this] { return mappedFiles().contains("App8.so"); }));
+    EXPECT_FALSE(mappedFiles().contains("WebEngine"));
+    EXPECT_FALSE(mappedFiles().contains("Multimedia"));
+
+    process.terminate();
+    EXPECT_EQ(exitCode(), 0);
+    EXPECT_EQ(process.readAll(), "");
+}
+
+} // namespace
