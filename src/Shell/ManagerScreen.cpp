@@ -7,9 +7,9 @@
 #include "Shell/ModuleLoader.h"
 #include "Shell/Navigation.h"
 #include "Toolkit/QoPopup.h"
+#include "UI/screens/QoLockedScreen.h"
 #include "UI/screens/QoMsg.h"
 #include "UI/screens/QoPersistentMenu.h"
-#include "UI/screens/QoLockedScreen.h"
 #include "UI/screens/QoPwCheck.h"
 #include "UI/screens/StartScreen.h"
 

@@ -25,7 +25,8 @@ protected:
 
     static bool popupReads(const QString& text)
     {
-        return waitUntil([&] { return QoPopup::instance().isOnStage() && QoPopup::instance().txtLabel->text() == text; });
+        return waitUntil(
+            [&] { return QoPopup::instance().isOnStage() && QoPopup::instance().txtLabel->text() == text; });
     }
 
     void answerPopup(const QString& button)
@@ -46,9 +47,10 @@ TEST_F(Connecting, ATileLeadsThroughTheGateToTheMainMenu)
     tapTile();
     finishConnecting();
 
-    EXPECT_THAT(sent().mid(0, 5), ElementsAre("<pw-ask />", "<kx-state-ask></kx-state-ask>",
-                                              R"(<qoscene-ask><scene id="-1"/></qoscene-ask>)",
-                                              "<qosynch-ask></qosynch-ask>", "<idrequest>3.255.1</idrequest>"));
+    EXPECT_THAT(sent().mid(0, 5),
+                ElementsAre("<pw-ask />", "<kx-state-ask></kx-state-ask>",
+                            R"(<qoscene-ask><scene id="-1"/></qoscene-ask>)", "<qosynch-ask></qosynch-ask>",
+                            "<idrequest>3.255.1</idrequest>"));
     ASSERT_EQ(statuses.size(), 8);
     EXPECT_EQ(statuses.first(), "Ricevo apps");
     EXPECT_EQ(statuses.last(), "Ricevo app 8");

@@ -1,5 +1,3 @@
-#include "support/AppTest.h"
-
 #include "Apps/QoSection.h"
 #include "QoDevices/QoDevice.h"
 #include "Toolkit/QoPopup.h"
@@ -9,6 +7,7 @@
 #include "UI/screens/QoPwCheck.h"
 #include "UI/screens/QoSubFunctionMenu.h"
 #include "UI/screens/StartScreen.h"
+#include "support/AppTest.h"
 
 #include <QSignalSpy>
 
@@ -20,7 +19,8 @@ class Navigating : public AppTest {
 protected:
     void protect(const QString& security)
     {
-        setAppFile("client/client-settings.sc", "<qoclient-settings>" + Doc::element("security", security) + "</qoclient-settings>");
+        setAppFile("client/client-settings.sc",
+                   "<qoclient-settings>" + Doc::element("security", security) + "</qoclient-settings>");
     }
 
     void choose(int section)

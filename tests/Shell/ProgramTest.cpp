@@ -1,6 +1,5 @@
-#include "support/AppTest.h"
-
 #include "Core/AppFolder.h"
+#include "support/AppTest.h"
 
 #include <QFile>
 #include <QProcess>
@@ -24,7 +23,8 @@ protected:
     /// -1 for a crash.
     int exitCode()
     {
-        return process.waitForFinished() && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        return process.waitForFinished() && process.exitStatus() == QProcess::NormalExit ? process.exitCode()
+                                                                                         : -1;
     }
 
     QByteArray mappedFiles() const

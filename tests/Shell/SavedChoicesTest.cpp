@@ -1,10 +1,10 @@
-#include "support/AppTest.h"
+#include "Shell/SavedChoices.h"
 
 #include "Platform/Store/Deployment.h"
 #include "Platform/Store/LocalStore.h"
-#include "Shell/SavedChoices.h"
 #include "Toolkit/QoSimpleButton.h"
 #include "UI/screens/StartScreen.h"
+#include "support/AppTest.h"
 
 #include <QDir>
 
@@ -48,8 +48,8 @@ TEST_F(SavedChoicesTest, SystemsSurviveARestartWithTheirPinsSealed)
 
     const QoSettings& settings = qoSettings();
     EXPECT_TRUE(systems() == (std::vector{villa, server.address()}));
-    EXPECT_EQ(std::tuple(settings.kxName, settings.kxIp, settings.kxPort, settings.kxHttpPort, settings.cliNum,
-                         settings.isPreferiti, settings.autoConnect),
+    EXPECT_EQ(std::tuple(settings.kxName, settings.kxIp, settings.kxPort, settings.kxHttpPort,
+                         settings.cliNum, settings.isPreferiti, settings.autoConnect),
               std::tuple("Villa", "127.0.0.2", 70000, 8, "Web", true, false));
     SavedChoices::readPins();
     EXPECT_EQ(settings.kxPin, "00420042");
@@ -90,7 +90,8 @@ TEST_F(SavedChoicesTest, EveryChoiceIsOnTheDiskAtOnce)
 
     restart();
     const StoredPrefTheme theme = SavedChoices::prefTheme();
-    EXPECT_EQ(std::tuple(theme.mainColor, theme.darkColor, theme.lightColor), std::tuple(0x112233U, 0U, 0xFFFFFFU));
+    EXPECT_EQ(std::tuple(theme.mainColor, theme.darkColor, theme.lightColor),
+              std::tuple(0x112233U, 0U, 0xFFFFFFU));
     EXPECT_TRUE(qoSettings().spotifyAlreadyLogged);
     EXPECT_EQ(texts().array_giorni.first(), "Sunday");
 }
@@ -125,7 +126,8 @@ TEST_F(SavedChoicesTest, OldAddressesBecomeSystemsOnceAndADeletionTakesTheirPin)
     const auto migrated = [](const char* name, const char* address) {
         return QoAddress{.selected = false, .descrizione = name, .ipIn = address, .userPwd = "4444"};
     };
-    EXPECT_TRUE(systems() == (std::vector{migrated("Impianto 1", "127.0.0.5"), migrated("Impianto 2", "127.0.0.6")}));
+    EXPECT_TRUE(systems() ==
+                (std::vector{migrated("Impianto 1", "127.0.0.5"), migrated("Impianto 2", "127.0.0.6")}));
     EXPECT_EQ(qoSettings().kxIp, "127.0.0.6");
     EXPECT_EQ(onDisk().records("systemsArray").size(), 2);
     EXPECT_FALSE(app().qoManager());
@@ -144,7 +146,11 @@ TEST_F(SavedChoicesTest, AnEmptyPanelConnectsToItsOwnServer)
     localStore().setFlag("isPreferiti", true);
     usePanel();
     start();
-    const QoAddress own{.descrizione = "Impianto", .ipIn = "127.0.0.9", .ipOut = "127.0.0.9", .port2 = 6059, .userPwd = "4444"};
+    const QoAddress own{.descrizione = "Impianto",
+                        .ipIn = "127.0.0.9",
+                        .ipOut = "127.0.0.9",
+                        .port2 = 6059,
+                        .userPwd = "4444"};
     EXPECT_TRUE(systems() == std::vector{own});
     EXPECT_EQ(qoSettings().kxHttpPort, 6059);
     EXPECT_FALSE(qoSettings().isPreferiti);
@@ -175,7 +181,11 @@ TEST_F(SavedChoicesTest, TheSimulatorHasItsOneTestSystem)
     saveSystems({villa}, true);
     qoSettings().isSimulator = true;
     restart();
-    const QoAddress test{.descrizione = "Impianto", .port1 = 3030, .userID = "Web", .userPwd = "1234", .userSecurePwd = "1234"};
+    const QoAddress test{.descrizione = "Impianto",
+                         .port1 = 3030,
+                         .userID = "Web",
+                         .userPwd = "1234",
+                         .userSecurePwd = "1234"};
     EXPECT_TRUE(systems() == std::vector{test});
     EXPECT_EQ(qoSettings().kxPort, 3030);
     EXPECT_FALSE(app().qoManager());

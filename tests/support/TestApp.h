@@ -47,6 +47,7 @@ public:
     void connectToFavourites();
     /// Takes a connection that has been started some other way to the main menu or the favourites.
     void finishConnecting();
+    /// The tour is left open.
     void startDemo();
     /// Connects if need be, and lets the menu and the section finish their animations.
     QoSection* openSection(int functionID);
