@@ -29,6 +29,28 @@ bool isStretchable(QSizeF from, QSizeF to)
     return ratio <= largestStretch && Clock::elapsed() - lastScaleChange < settleTime;
 }
 
+/// Without its empty margins, which would be blended at every frame: most of a text box is margin.
+/// One clear pixel stays all round, for smooth edges when it is stretched. `offset()` keeps its place.
+QImage trimmed(const QImage& image, QPoint origin)
+{
+    QRect inked;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int left = 0;
+        int right = image.width() - 1;
+        while (left <= right && row[left] == 0)
+            ++left;
+        while (right > left && row[right] == 0)
+            --right;
+        if (left <= right)
+            inked |= QRect(left, y, right - left + 1, 1);
+    }
+    inked = inked.adjusted(-1, -1, 1, 1) & image.rect();
+    QImage result = image.copy(inked);
+    result.setOffset(origin + inked.topLeft());
+    return result;
+}
+
 } // namespace
 
 SceneItem::SceneItem(DisplayObject& object) : m_object(object)
@@ -148,7 +170,7 @@ QImage SceneItem::rasterise(QSizeF scale, const ColorTransform& colors) const
     }
     if (!colors.isIdentity())
         colors.apply(image);
-    return image;
+    return trimmed(image, rect.topLeft());
 }
 
 /// Pixels for `scale` or, in mid-zoom, for one near it; `m_pixelsScale` says which.
@@ -198,7 +220,7 @@ void SceneItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
     }
 
     const QImage pixels = pixelsFor(deviceScale * std::sqrt(std::min(1.0, largestRasterArea / area)), colors);
-    const QRect rect = pixelRect(m_pixelsScale);
+    const QRect rect(pixels.offset(), pixels.size());
     if (isUpright && m_pixelsScale == deviceScale) {
         // On whole device pixels this is a plain copy, and stays sharp.
         const QTransform world = painter->worldTransform();
