@@ -1,5 +1,6 @@
 #include "Apps/MapViewport.h"
 #include "Art/Theme.h"
+#include "support/HttpServer.h"
 #include "support/MapTest.h"
 
 #include <QPaintEvent>
@@ -18,7 +19,7 @@ protected:
     {
         server.setZones({{1, "Cucina", "a.png"}, {2, "Sala", "a.png"}});
         server.setSections({{.id = 1, .tabs = {"Luci", "Clima"}}, {.id = 2}, {.id = 5}});
-        servePlan("a.png", Qt::green);
+        server.setDocument("a.png", planFile(Qt::green));
     }
 
     static bool planShows(const QColor& color)
@@ -106,11 +107,25 @@ TEST_F(MapSectionTest, FetchesEachPlanOnceUntilAResetAndNeverFromOutsideItsFolde
     EXPECT_TRUE(planShows(Qt::green));
     EXPECT_THAT(planRequests(), ElementsAre("/client/a.png"));
 
-    servePlan("a.png", Qt::blue);
+    server.setDocument("a.png", planFile(Qt::blue));
     app().resetSystem();
     openSection(1);
     EXPECT_TRUE(planShows(Qt::blue));
     EXPECT_THAT(planRequests(), ElementsAre("/client/a.png", "/client/a.png"));
+}
+
+TEST_F(MapSectionTest, ALatePlanReplacesTheLoadingSymbolBeneathTheIcons)
+{
+    std::optional<HttpServer::Exchange> asked;
+    server.web().route("/client/a.png", [&](const HttpServer::Exchange& exchange) { asked = exchange; });
+    show({{.id = 24, .x = 300, .y = 200, .value = "1"}});
+    ASSERT_TRUE(waitUntil([&] { return asked.has_value(); }));
+    EXPECT_TRUE(ui::findNamed("ico_loading"));
+
+    asked->answer({.body = planFile(Qt::green)});
+    EXPECT_TRUE(planShows(Qt::green));
+    EXPECT_FALSE(ui::findNamed("ico_loading"));
+    EXPECT_EQ(ui::pixelAt({304, 338}), Theme::sectionColor(1));
 }
 
 TEST_F(MapSectionTest, AMissingPlanIsAskedTwiceAndThenTheLoadingSymbolGoes)
@@ -179,7 +194,7 @@ TEST_F(MapSectionTest, PinchAndPanKeepTheMapInItsFrame)
 
 TEST_F(MapSectionTest, ASmallPlanStaysInTheCornerWhenZoomed)
 {
-    servePlan("a.png", Qt::green, {100, 200});
+    server.setDocument("a.png", planFile(Qt::green, {100, 200}));
     showPlan();
     doubleTap({600, 400});
     EXPECT_EQ(container()->pos(), QPointF(0, 563 - 800));

@@ -16,13 +16,13 @@ protected:
         return openSection(1);
     }
 
-    void servePlan(const QString& name, const QColor& color, QSize size = {799, 563})
+    static QByteArray planFile(const QColor& color, QSize size = {799, 563})
     {
         QImage plan(size, QImage::Format_RGB32);
         plan.fill(color);
         QBuffer file;
         plan.save(&file, "PNG");
-        server.setDocument(name, file.data());
+        return file.data();
     }
 
     /// Those that are seen, on the map or off it.
