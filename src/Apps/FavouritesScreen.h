@@ -10,4 +10,6 @@ public:
     /// Called once, before the screen is shown.
     virtual void _init(const StoredPrefTheme& theme) = 0;
     virtual void dvStateChanged(double idDv) = 0;
+    /// Opens the theme panel; null when it is open already.
+    virtual DisplayObject* showSettingPreferiti() = 0;
 };

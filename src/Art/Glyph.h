@@ -122,6 +122,7 @@ enum class Glyph : char32_t {
     Opacity = 0xE91C,
     OpenInFull = 0xF1CE,
     OpenInNew = 0xE89E,
+    OpenWith = 0xE89F,
     Outlet = 0xF1D4,
     Palette = 0xE40A,
     Pause = 0xE034,

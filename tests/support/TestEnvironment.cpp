@@ -1,6 +1,7 @@
 #include "support/TestEnvironment.h"
 
 #include "Apps/QoSection.h"
+#include "Apps/PrefTheme.h"
 #include "Art/Theme.h"
 #include "Core/AppFolder.h"
 #include "Core/Clock.h"
@@ -73,6 +74,7 @@ void TestEnvironment::reset()
     QoSection::deviceToGlow = 0;
     QoUiPosition::setDimension(1024, 768);
     texts() = language();
+    prefTheme() = {};
 }
 
 void pumpEvents()

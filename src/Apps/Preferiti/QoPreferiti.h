@@ -1,12 +1,52 @@
 #pragma once
 
 #include "Apps/FavouritesScreen.h"
+#include "Info/QoPreferito.h"
 
-/// The favourites screen.
+class QoSimpleButton;
+class ScrollView;
+
+/// The favourites screen: one level of the tree at a time, as two rows of tiles that scroll sideways.
 class QoPreferiti : public FavouritesScreen {
     Q_OBJECT
 
 public:
-    void _init(const StoredPrefTheme&) override {}
-    void dvStateChanged(double) override {}
+    QoPreferiti();
+
+    void _init(const StoredPrefTheme& theme) override;
+    void dvStateChanged(double idDv) override;
+    DisplayObject* showSettingPreferiti() override;
+
+    void drawToolBar();
+    /// Replaces every tile.
+    void drawPreferiti(PreferitiList list);
+    const PreferitiList& actualPreferiti() const { return m_actualPreferiti; }
+    void goDeeper(const QoPreferito& folder);
+
+    void enableScrolling();
+    void disableScrolling();
+
+protected:
+    void onAddedToStage() override { startApp(); }
+    void onRemovedFromStage() override;
+
+private:
+    /// An open folder, and the level that it lies in.
+    struct Descent {
+        QString label;
+        PreferitiList above;
+    };
+
+    void startApp();
+    void goBack();
+    void showPath();
+    DisplayObject* addTile(const QoPreferito& node);
+
+    ScrollView* m_scroller;
+    TextField* m_label;
+    QoSimpleButton* m_btnBack;
+    PreferitiList m_actualPreferiti;
+    std::vector<Descent> m_preferitiPath;
+    /// Those of the level on show, the one lifted into its preset overlay included.
+    std::vector<DisplayObject*> m_tiles;
 };

@@ -1,0 +1,143 @@
+#include "Apps/Preferiti/QoPreferiti.h"
+
+#include "Apps/Preferiti/PrefArt.h"
+#include "Apps/Preferiti/QoPanel_PrefSettings.h"
+#include "Apps/Preferiti/QoPrefDevice.h"
+#include "Apps/Preferiti/Ramo.h"
+#include "Info/QoSettings.h"
+#include "Platform/Stage/Tween.h"
+#include "Toolkit/QoSimpleButton.h"
+#include "Toolkit/ScrollView.h"
+
+namespace {
+
+constexpr int margin = 10;
+constexpr int toolbarMargin = 10;
+constexpr int toolbarHeight = 60;
+constexpr int buttonSize = (762 - 2 * margin - toolbarHeight - toolbarMargin) / 2;
+constexpr QSize viewport(1024, 768);
+
+/// In the place of the drop-down's handle, which is hidden whenever this is shown.
+constexpr QRectF backButton(12, 12, 56, 56);
+constexpr QRectF titleBox(88, margin, viewport.width() - 88 - 2 * margin, toolbarHeight);
+
+void showDropDown(bool shown)
+{
+    if (DisplayObject* menu = qoApp().persistentMenu())
+        menu->setVisible(shown);
+}
+
+} // namespace
+
+QoPreferiti::QoPreferiti()
+    : m_scroller(add<ScrollView>(QRect({0, toolbarHeight + toolbarMargin}, viewport))),
+      m_label(add<TextField>(titleBox, Theme::title)),
+      m_btnBack(add<QoSimpleButton>(backButton, Glyph::ArrowBack, ButtonLook::Primary))
+{
+    m_scroller->bounceHorizontal = m_scroller->bounceVertical = false;
+    m_scroller->showVerticalScrollBar = false;
+    m_btnBack->onTap(this, &QoPreferiti::goBack);
+}
+
+void QoPreferiti::_init(const StoredPrefTheme& theme)
+{
+    prefTheme().restore(theme);
+}
+
+void QoPreferiti::startApp()
+{
+    setPos(0, 0);
+    m_preferitiPath.clear();
+    drawToolBar();
+    drawPreferiti(qoSettings().preferitiList);
+}
+
+void QoPreferiti::onRemovedFromStage()
+{
+    showDropDown(true);
+}
+
+DisplayObject* QoPreferiti::showSettingPreferiti()
+{
+    return qoApp().findOpen<QoPanel_PrefSettings>() ? nullptr : qoApp().open<QoPanel_PrefSettings>();
+}
+
+void QoPreferiti::drawToolBar()
+{
+    m_label->setTextColor(prefTheme().lightColor);
+    m_btnBack->setColor(prefTheme().mainColor);
+    showPath();
+}
+
+void QoPreferiti::showPath()
+{
+    QString title = qoSettings().kxName;
+    for (const Descent& descent : m_preferitiPath)
+        title += " - " + descent.label;
+    m_label->setText(title);
+    m_btnBack->setVisible(!m_preferitiPath.empty());
+    showDropDown(m_preferitiPath.empty());
+}
+
+void QoPreferiti::drawPreferiti(PreferitiList list)
+{
+    m_actualPreferiti = std::move(list);
+    for (DisplayObject* tile : std::exchange(m_tiles, {}))
+        tile->dispose();
+    enableScrolling();
+
+    int count = 0;
+    for (const auto& node : m_actualPreferiti) {
+        DisplayObject* tile = m_tiles.emplace_back(addTile(*node));
+        const int column = count / 2;
+        tile->setPos(margin + column * buttonSize, margin + count % 2 * buttonSize);
+        tile->setScale(buttonSize / PrefArt::tileSize);
+        ++count;
+    }
+
+    const int width = (count + 1) / 2 * buttonSize + toolbarMargin;
+    m_scroller->setContentSizeWithAdjustment({width, viewport.height()});
+    m_scroller->setX(std::max(viewport.width() - width, 0) / 2.0);
+    m_scroller->setAlpha(0);
+    Tween::to(m_scroller, 500ms, {.alpha = 1});
+    qoApp().pushPersistent();
+}
+
+DisplayObject* QoPreferiti::addTile(const QoPreferito& node)
+{
+    if (node.isFolderOrDevice == QoPreferito::FOGLIA)
+        return m_scroller->add<QoPrefDevice>(*this, node);
+    return m_scroller->add<Ramo>(*this, node);
+}
+
+void QoPreferiti::goDeeper(const QoPreferito& folder)
+{
+    m_preferitiPath.push_back({folder.shortLabel, m_actualPreferiti});
+    drawPreferiti(folder.children);
+    showPath();
+}
+
+void QoPreferiti::goBack()
+{
+    drawPreferiti(m_preferitiPath.back().above);
+    m_preferitiPath.pop_back();
+    showPath();
+}
+
+void QoPreferiti::dvStateChanged(double idDv)
+{
+    for (DisplayObject* tile : m_tiles) {
+        if (auto* device = qobject_cast<QoPrefDevice*>(tile); device && device->qoDvConfig().idDv == idDv)
+            device->setDvState();
+    }
+}
+
+void QoPreferiti::enableScrolling()
+{
+    m_scroller->setScrollEnabled(true);
+}
+
+void QoPreferiti::disableScrolling()
+{
+    m_scroller->setScrollEnabled(false);
+}
