@@ -239,8 +239,13 @@ DisplayObject* DaDovevavozezEZIR::persistentMenu() const
 
 void DaDovevavozezEZIR::drawPersistent()
 {
-    if (!m_dropDown)
+    if (!m_dropDown) {
         m_dropDown = make<QoPersistentMenu>();
+        connect(m_dropDown, &QoPersistentMenu::themeRequested, this, [this] {
+            FavouritesScreen* favourites = m_navigation->preferitiApp();
+            m_dropDown->reveal(favourites ? favourites->showSettingPreferiti() : nullptr);
+        });
+    }
     m_dropDown->showPasswordItem(false);
     m_dropDown->showSettingsPref(false);
     m_dropDown->nonConnesso();

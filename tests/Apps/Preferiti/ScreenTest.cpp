@@ -1,0 +1,157 @@
+#include "Apps/Preferiti/FavouritesTest.h"
+#include "Apps/Preferiti/QoPanel_PrefSettings.h"
+#include "Apps/Preferiti/QoKnob.h"
+#include "Apps/Preferiti/Ramo.h"
+#include "Platform/Stage/SkinnedSlider.h"
+#include "Platform/Store/LocalStore.h"
+#include "QoDevices/controls/util/rgbChooser.h"
+#include "Toolkit/QoSimpleButton.h"
+#include "Toolkit/checkBox.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr QPointF cornerButton(40, 40);
+
+QList<Doc::Device> lamps(int count)
+{
+    QList<Doc::Device> devices;
+    for (int id = 1; id <= count; ++id)
+        devices.append(Doc::Device{.id = id});
+    return devices;
+}
+
+class FavouritesScreenTest : public FavouritesTest {};
+
+class FavouritesThemeTest : public FavouritesTest {
+protected:
+    void openPanel()
+    {
+        ui::tap(cornerButton);
+        finishAnimations();
+        ui::tapText(texts().tema);
+        advance(1000ms);
+    }
+    void closePanel()
+    {
+        for (QoSimpleButton* button : ui::findAll<QoSimpleButton>(ui::find<QoPanel_PrefSettings>())) {
+            if (button->glyph() == Glyph::Close)
+                ui::tap(button);
+        }
+        finishAnimations();
+    }
+};
+
+TEST_F(FavouritesScreenTest, FoldersExtendTheTitleAndTradeTheDropDownForBack)
+{
+    server.setFavourites({{.label = "Luci", .folders = {{.label = "Su - giù"}}}});
+    QoAddress system = server.address();
+    system.descrizione = "Casa";
+    system.isPreferiti = true;
+    connect(system);
+    const auto expectLevel = [this](const QString& title, bool isTop) {
+        advance(600ms);
+        EXPECT_TRUE(ui::findText(title, &screen())) << qPrintable(title);
+        EXPECT_EQ(app().persistentMenu()->isVisible(), isTop);
+        EXPECT_EQ(ui::find<QoSimpleButton>(&screen()) == nullptr, isTop);
+    };
+
+    expectLevel("Casa", true);
+    ui::tapText("Luci");
+    expectLevel("Casa - Luci", false);
+    ui::tapText("Su - giù");
+    expectLevel("Casa - Luci - Su - giù", false);
+    EXPECT_EQ(grid().x(), 507);
+    ui::tap(cornerButton);
+    expectLevel("Casa - Luci", false);
+    ui::tap(cornerButton);
+    expectLevel("Casa", true);
+
+    openFolder("Luci");
+    app().resetSystem();
+    EXPECT_TRUE(app().persistentMenu()->isShown());
+}
+
+TEST_F(FavouritesScreenTest, AShortLevelIsCentredColumnByColumn)
+{
+    openWith(lamps(3));
+    EXPECT_EQ(tile(1)->localToGlobal({}), QPointF(181, 80));
+    EXPECT_EQ(tile(2)->localToGlobal({}), QPointF(181, 416));
+    EXPECT_EQ(tile(3)->localToGlobal({}), QPointF(517, 80));
+}
+
+TEST_F(FavouritesScreenTest, ALongLevelScrollsSidewaysAndADragIsNoTap)
+{
+    openWith(lamps(9));
+    const QPointF from = ui::centreOf(tile(5)->picture());
+    ui::drag(from, from + QPointF(-750, 100));
+    finishAnimations();
+    EXPECT_EQ(grid().contentOffset(), QPoint(1024 - 5 * 336 - 10, 0));
+    EXPECT_THAT(sent(), IsEmpty());
+
+    ui::tap(cornerButton);
+    finishAnimations();
+    EXPECT_EQ(ui::find<Ramo>()->localToGlobal({}), QPointF(349, 80));
+    EXPECT_FALSE(Clock::isTickingFrames());
+}
+
+TEST_F(FavouritesThemeTest, ClosingStoresTheDerivedColoursButBlackDoesNotComeBack)
+{
+    connectWith(lamps(1));
+    openPanel();
+    openPanel();
+    ASSERT_EQ(ui::findAll<QoPanel_PrefSettings>().size(), 1);
+    closePanel();
+
+    EXPECT_FALSE(ui::find<QoPanel_PrefSettings>());
+    EXPECT_EQ(localStore().number("prefMainColor"), 0x2C4870);
+    EXPECT_EQ(localStore().number("prefLightColor"), 0xE0FCFF);
+    EXPECT_EQ(localStore().number("prefDarkColor"), 0);
+    EXPECT_EQ(localStore().text("prefKnobType"), "Circolare");
+    EXPECT_EQ(ui::findText("Luci")->textColor(), QColor(Qt::black));
+
+    prefTheme() = {};
+    restart();
+    connectToFavourites();
+    EXPECT_EQ(ui::findText("Luci")->textColor(), QColor(0x020E21));
+    EXPECT_EQ(ui::findText(qoSettings().kxName, &screen())->textColor(), QColor(0xE0FCFF));
+}
+
+TEST_F(FavouritesThemeTest, AChosenColourAndMovementReachTheKnobs)
+{
+    connectWith({{.type = "qodAnalogSlider", .max = 100}});
+    openPanel();
+    ui::tapText(texts().verticale);
+    const QList<checkBox*> boxes = ui::findAll<checkBox>();
+    EXPECT_EQ(std::ranges::count_if(boxes, &checkBox::valore), 1);
+
+    ui::tap(ui::findNamed("colorPicker"));
+    auto* chooser = ui::find<rgbChooser>();
+    ui::tap(chooser->sldColors[0]->stageBounds().topLeft() + QPointF(chooser->sldColors[0]->width() / 2, 2));
+    EXPECT_EQ(prefTheme().mainColor, QColor(0x2C4870));
+    ui::tap(chooser->barEnd);
+    closePanel();
+
+    EXPECT_EQ(localStore().number("prefLightColor"), 0xFFB4B4);
+    EXPECT_EQ(localStore().number("prefDarkColor"), 0x4B0000);
+    EXPECT_EQ(localStore().text("prefKnobType"), "Verticale");
+    openFolder("Luci");
+    EXPECT_EQ(ui::find<QoKnob>()->color(), QColor(0xFF0000));
+    EXPECT_EQ(ui::find<QoKnob>()->mode, KnobMode::VERTICAL);
+}
+
+TEST_F(FavouritesThemeTest, AResetEndsThePanelAndItsChooserAndItOpensAgain)
+{
+    connectWith(lamps(1));
+    openPanel();
+    ui::tap(ui::findNamed("colorPicker"));
+    app().resetSystem();
+    EXPECT_FALSE(ui::find<rgbChooser>());
+
+    connectToFavourites();
+    openPanel();
+    EXPECT_TRUE(ui::find<QoPanel_PrefSettings>());
+}
+
+} // namespace
