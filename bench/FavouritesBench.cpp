@@ -44,7 +44,7 @@ void favouritesScroll(benchmark::State& state)
     for ([[maybe_unused]] auto iteration : state) {
         const int step = frame % framesPerStroke;
         const int way = frame++ / framesPerStroke / strokesPerWay % 2 == 0 ? -1 : 1;
-        const QPointF start(512 - way * 400, 110);
+        const QPointF start(512 - way * 400, 135);
         if (step == 0)
             ui::press(start);
         ui::moveTo(start + QPointF(way * 40 * (step + 1), 0));

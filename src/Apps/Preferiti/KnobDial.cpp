@@ -11,6 +11,9 @@ constexpr int smallestLabel = 14;
 
 QRectF labelBox(qreal radius, Qt::Alignment side)
 {
+    // On a small dial the longer, upper label needs more than its half.
+    if (radius < smallestWithFigure)
+        return side == Qt::AlignLeft ? QRectF(-23, 14, 14, 16) : QRectF(-7, 14, 30, 16);
     const qreal width = radius * 0.68;
     return {side == Qt::AlignLeft ? -width : 0, radius * 0.5, width, radius * 0.34};
 }
@@ -27,7 +30,9 @@ void drawTicks(QPainter& painter, qreal radius, int count, int filled, const QCo
         const bool isFilled = tick < filled;
         painter.setPen(QPen(isFilled ? color : Theme::withAlpha(color, 0.3),
                             radius * (isFilled ? 1.5 : 0.9) / count, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(QLineF(radius * (isFilled ? 0.74 : 0.8), 0, radius * 0.88, 0));
+        const bool isUnderLabel = radius < smallestWithFigure && (tick == 0 || tick == count - 1);
+        if (!isUnderLabel)
+            painter.drawLine(QLineF(radius * (isFilled ? 0.74 : 0.8), 0, radius * 0.88, 0));
         painter.rotate(KnobDial::sweep / (count - 1));
     }
 }
@@ -60,7 +65,7 @@ void KnobDial::setColor(const QColor& color)
     }
 
     const qreal width = std::max(m_radius * 0.075, 5.0);
-    const QLineF needle(m_figure ? m_radius * 0.48 : 0, 0, m_radius * (m_figure ? 0.62 : 0.52), 0);
+    const QLineF needle(m_figure ? m_radius * 0.48 : 0, 0, m_radius * (m_figure ? 0.62 : 0.44), 0);
     knob->setArt(
         QRectF(needle.p1(), needle.p2()).adjusted(-width, -width, width, width), [=](QPainter& painter) {
             painter.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap));

@@ -13,13 +13,14 @@ namespace {
 
 constexpr int margin = 10;
 constexpr int toolbarMargin = 10;
-constexpr int toolbarHeight = 60;
+/// This leaves room for the edge of a fourth column, which shows that the level scrolls.
+constexpr int toolbarHeight = 84;
 constexpr int buttonSize = (762 - 2 * margin - toolbarHeight - toolbarMargin) / 2;
 constexpr QSize viewport(1024, 768);
 
 /// In the place of the drop-down's handle, which is hidden whenever this is shown.
 constexpr QRectF backButton(12, 12, 56, 56);
-constexpr QRectF titleBox(88, margin, viewport.width() - 88 - 2 * margin, toolbarHeight);
+constexpr QRectF titleBox(88, backButton.top(), viewport.width() - 88 - 2 * margin, backButton.height());
 
 void showDropDown(bool shown)
 {

@@ -76,9 +76,9 @@ TEST_F(FavouritesScreenTest, FoldersExtendTheTitleAndTradeTheDropDownForBack)
 TEST_F(FavouritesScreenTest, AShortLevelIsCentredColumnByColumn)
 {
     openWith(lamps(3));
-    EXPECT_EQ(tile(1)->localToGlobal({}), QPointF(181, 80));
-    EXPECT_EQ(tile(2)->localToGlobal({}), QPointF(181, 416));
-    EXPECT_EQ(tile(3)->localToGlobal({}), QPointF(517, 80));
+    EXPECT_EQ(tile(1)->localToGlobal({}), QPointF(193, 104));
+    EXPECT_EQ(tile(2)->localToGlobal({}), QPointF(193, 428));
+    EXPECT_EQ(tile(3)->localToGlobal({}), QPointF(517, 104));
 }
 
 TEST_F(FavouritesScreenTest, ALongLevelScrollsSidewaysAndADragIsNoTap)
@@ -87,12 +87,12 @@ TEST_F(FavouritesScreenTest, ALongLevelScrollsSidewaysAndADragIsNoTap)
     const QPointF from = ui::centreOf(tile(5)->picture());
     ui::drag(from, from + QPointF(-750, 100));
     finishAnimations();
-    EXPECT_EQ(grid().contentOffset(), QPoint(1024 - 5 * 336 - 10, 0));
+    EXPECT_EQ(grid().contentOffset(), QPoint(1024 - 5 * 324 - 10, 0));
     EXPECT_THAT(sent(), IsEmpty());
 
     ui::tap(cornerButton);
     finishAnimations();
-    EXPECT_EQ(ui::find<Ramo>()->localToGlobal({}), QPointF(349, 80));
+    EXPECT_EQ(ui::find<Ramo>()->localToGlobal({}), QPointF(355, 104));
     EXPECT_FALSE(Clock::isTickingFrames());
 }
 
