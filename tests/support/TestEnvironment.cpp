@@ -1,7 +1,7 @@
 #include "support/TestEnvironment.h"
 
-#include "Apps/QoSection.h"
 #include "Apps/PrefTheme.h"
+#include "Apps/QoSection.h"
 #include "Art/Theme.h"
 #include "Core/AppFolder.h"
 #include "Core/Clock.h"

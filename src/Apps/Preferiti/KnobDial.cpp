@@ -66,11 +66,11 @@ void KnobDial::setColor(const QColor& color)
 
     const qreal width = std::max(m_radius * 0.075, 5.0);
     const QLineF needle(m_figure ? m_radius * 0.48 : 0, 0, m_radius * (m_figure ? 0.62 : 0.44), 0);
-    knob->setArt(
-        QRectF(needle.p1(), needle.p2()).adjusted(-width, -width, width, width), [=](QPainter& painter) {
-            painter.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap));
-            painter.drawLine(needle);
-        });
+    knob->setArt(QRectF(needle.p1(), needle.p2()).adjusted(-width, -width, width, width),
+                 [=](QPainter& painter) {
+                     painter.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap));
+                     painter.drawLine(needle);
+                 });
     paintTicks();
 }
 

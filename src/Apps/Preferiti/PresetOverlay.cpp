@@ -79,5 +79,7 @@ void PresetOverlay::close()
     m_catcher->dispose();
     m_grid->addChildInPlace(&m_tile);
     removeFromParent();
-    Tween::to(&m_tile, travelTime, {.x = m_gridPos.x(), .y = m_gridPos.y()}).then(this, [this] { dispose(); });
+    Tween::to(&m_tile, travelTime, {.x = m_gridPos.x(), .y = m_gridPos.y()}).then(this, [this] {
+        dispose();
+    });
 }

@@ -20,7 +20,9 @@ constexpr qreal rowHeight = rowPitch - gap;
 
 void paintSwatch(DisplayObject* swatch, const QRectF& rect, const QColor& color)
 {
-    swatch->setArt(rect, [=](QPainter& painter) { Art::drawCard(painter, rect, {color, Theme::offOutline}); });
+    swatch->setArt(rect, [=](QPainter& painter) {
+        Art::drawCard(painter, rect, {color, Theme::offOutline});
+    });
 }
 
 } // namespace

@@ -29,7 +29,8 @@ Ramo::Ramo(QoPreferiti& screen, const QoPreferito& folder)
 
     const IconKind& kind = iconOf(folder.idIcon);
     auto* icoSet = add<Shape>(iconDisc, [&kind, theme](QPainter& painter) {
-        Art::drawCard(painter, iconDisc, {Theme::withAlpha(Theme::backdropBottom, 0.4), {}, iconDisc.width()});
+        Art::drawCard(painter, iconDisc,
+                      {Theme::withAlpha(Theme::backdropBottom, 0.4), {}, iconDisc.width()});
         Art::drawIcon(painter, kind, false, PrefArt::symbolOn(iconDisc), theme.lightColor);
     });
     icoSet->setLook(QString("folder %1 %2").arg(kind.id, theme.lightColor.name()));

@@ -1,10 +1,11 @@
 #include "Apps/Preferiti/FavouritesTest.h"
-#include "Apps/Preferiti/QoPanel_PrefSettings.h"
 #include "Apps/Preferiti/QoKnob.h"
+#include "Apps/Preferiti/QoPanel_PrefSettings.h"
 #include "Apps/Preferiti/Ramo.h"
 #include "Platform/Stage/SkinnedSlider.h"
 #include "Platform/Store/LocalStore.h"
 #include "QoDevices/controls/util/rgbChooser.h"
+#include "Shell/ModuleLoader.h"
 #include "Toolkit/QoSimpleButton.h"
 #include "Toolkit/checkBox.h"
 
@@ -139,6 +140,18 @@ TEST_F(FavouritesThemeTest, AChosenColourAndMovementReachTheKnobs)
     openFolder("Luci");
     EXPECT_EQ(ui::find<QoKnob>()->color(), QColor(0xFF0000));
     EXPECT_EQ(ui::find<QoKnob>()->mode, KnobMode::VERTICAL);
+}
+
+TEST_F(FavouritesThemeTest, ThePanelRedrawsTheScreenThatAReloadHasPutBeneathIt)
+{
+    connectWith(lamps(1));
+    openPanel();
+    const QPointer<QoPreferiti> first = &screen();
+    app().findChild<ModuleLoader*>()->loadPreferiti();
+    ASSERT_TRUE(waitUntil([&] { return first.isNull(); }));
+    prefTheme().darkColor = Qt::blue;
+    closePanel();
+    EXPECT_EQ(ui::findText("Luci")->textColor(), QColor(Qt::blue));
 }
 
 TEST_F(FavouritesThemeTest, AResetEndsThePanelAndItsChooserAndItOpensAgain)

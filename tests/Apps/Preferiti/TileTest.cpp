@@ -5,7 +5,10 @@
 #include "Apps/Preferiti/visual/PrefVisual.h"
 #include "QoDevices/controls/util/FeedbackText.h"
 #include "QoDevices/visual/TravelClip.h"
+#include "UI/cameras/PanTiltBar.h"
+#include "UI/cameras/QoVideoCam.h"
 #include "support/FakeWebPage.h"
+#include "support/LoopbackCamera.h"
 
 using namespace testing;
 using Doc::S;
@@ -95,7 +98,8 @@ TEST_F(FavouriteTileTest, MissingLockedAndUnknownDevicesSendNothing)
 
 TEST_F(FavouriteTileTest, APushButtonFlashesAndNamesItsPreset)
 {
-    openWith({{.id = 8, .icon = "ico10000", .type = "qodScene", .min = 3, .max = 3, .presets = {{"3", "Via"}}}});
+    openWith(
+        {{.id = 8, .icon = "ico10000", .type = "qodScene", .min = 3, .max = 3, .presets = {{"3", "Via"}}}});
     ui::tap(tile(8)->picture());
     EXPECT_THAT(sent(), ElementsAre(S(8, 0, 3)));
     EXPECT_EQ(ui::find<FeedbackText>()->text(), "Via");
@@ -107,14 +111,15 @@ TEST_F(FavouriteTileTest, APushButtonFlashesAndNamesItsPreset)
 
 TEST_F(FavouriteTileTest, ANumberShowsItsStepsAndIsSteppedWithinItsRange)
 {
-    openWith({{.id = 3,
-               .icon = "ico20000",
-               .type = "qodAnalogNumber",
-               .max = 200,
-               .step = 0.1,
-               .uom = "°C",
-               .presets = {{"0.9", "Eco"}, {"255", "Spento"}}},
-              {.id = 4, .icon = "ico20000", .type = "qodAnalogNumber", .max = 10, .step = 0, .value = "2.5"}});
+    openWith(
+        {{.id = 3,
+          .icon = "ico20000",
+          .type = "qodAnalogNumber",
+          .max = 200,
+          .step = 0.1,
+          .uom = "°C",
+          .presets = {{"0.9", "Eco"}, {"255", "Spento"}}},
+         {.id = 4, .icon = "ico20000", .type = "qodAnalogNumber", .max = 10, .step = 0, .value = "2.5"}});
     const std::pair<double, QStringList> readings[] = {{21.2, {"21.2", "°C"}},
                                                        {0.9, {"0.9", "°C", "Eco"}},
                                                        {100.44, {"100.", "4", "°C"}},
@@ -251,6 +256,23 @@ TEST_F(FavouriteTileTest, WebPagesOpenOneAtATimeAndEndWithTheirTile)
     screen().drawPreferiti({});
     pumpEvents();
     EXPECT_THAT(FakeWebPage::open(), IsEmpty());
+}
+
+TEST_F(FavouriteTileTest, ACameraOpensOnATapAndNeverOnAState)
+{
+    LoopbackCamera camera;
+    openWith({{.id = 1, .icon = "ico15001", .type = "qodPopup", .uom = "jpg:" + camera.address("/s.jpg")},
+              {.id = 2, .icon = "ico15000", .type = "qodPopup", .uom = "mjpg:" + camera.address("/live")}});
+    push(S(1, 0, 1));
+    EXPECT_FALSE(app().findOpen<QoVideoCam>());
+
+    ui::tap(tile(1)->picture());
+    EXPECT_TRUE(camera.waitForWatchers({"/s.jpg"}));
+    EXPECT_FALSE(ui::find<PanTiltBar>());
+    ui::tap(QPointF(512, 90));
+    ui::tap(tile(2)->picture());
+    EXPECT_TRUE(camera.waitForWatchers({"/live"}));
+    EXPECT_THAT(sent(), IsEmpty());
 }
 
 } // namespace

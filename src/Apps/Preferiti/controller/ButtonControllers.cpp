@@ -42,7 +42,8 @@ PrefButtonPair::PrefButtonPair(QoPrefDevice& tile, Glyph up, Glyph down)
 
 PrefButton* PrefButtonPair::addButton(qreal top, Glyph glyph, Direction direction)
 {
-    auto* button = buttons->add<PrefButton>(QRectF(-zone.width() / 2, top, zone.width(), buttonHeight), glyph);
+    auto* button =
+        buttons->add<PrefButton>(QRectF(-zone.width() / 2, top, zone.width(), buttonHeight), glyph);
     button->on(Pointer::Release, this, [this, direction] {
         sendDvState(DeviceValues::command(DeviceValues::workingState(config()), QoDvState::stateTypeAnalog,
                                           valueFor(direction)));
@@ -56,7 +57,8 @@ qodPrefAnalogNumber::qodPrefAnalogNumber(QoPrefDevice& tile) : PrefButtonPair(ti
 
 double qodPrefAnalogNumber::valueFor(Direction direction) const
 {
-    return DeviceValues::cleaned(config(), DeviceValues::stepped(config(), liveState().stateValue, direction));
+    return DeviceValues::cleaned(config(),
+                                 DeviceValues::stepped(config(), liveState().stateValue, direction));
 }
 
 qodPrefAnalogButtons::qodPrefAnalogButtons(QoPrefDevice& tile)

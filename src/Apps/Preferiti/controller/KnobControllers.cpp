@@ -104,7 +104,8 @@ void qodPrefAnalogSlider::sendLevel(int stateType, double level)
 
 qodPrefAnalogMusic::qodPrefAnalogMusic(QoPrefDevice& tile)
     : qodPrefAnalogSlider(tile),
-      m_sound(new DeviceSound(this, liveState().uom, DeviceValues::fraction(config(), liveState().stateValue)))
+      m_sound(
+          new DeviceSound(this, liveState().uom, DeviceValues::fraction(config(), liveState().stateValue)))
 {
 }
 

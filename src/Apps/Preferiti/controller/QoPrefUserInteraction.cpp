@@ -5,7 +5,8 @@
 #include "QoDevices/controls/util/DeviceValues.h"
 #include "QoDevices/controls/util/FeedbackText.h"
 
-QoPrefUserInteraction::QoPrefUserInteraction(QoPrefDevice& tile) : Clip(QStringList{"Off", "On"}), m_tile(tile)
+QoPrefUserInteraction::QoPrefUserInteraction(QoPrefDevice& tile)
+    : Clip(QStringList{"Off", "On"}), m_tile(tile)
 {
     setY(PrefArt::picture.center().y() - zone.center().y());
 }

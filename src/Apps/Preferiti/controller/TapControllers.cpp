@@ -34,7 +34,8 @@ qodPrefDigital::qodPrefDigital(QoPrefDevice& tile) : QoPrefUserInteraction(tile)
 
 void qodPrefDigital::valueRefreshed()
 {
-    gotoAndStop(DeviceRules::isOn(config(), liveState().stateValue, liveState().stateValueStr) ? "On" : "Off");
+    gotoAndStop(DeviceRules::isOn(config(), liveState().stateValue, liveState().stateValueStr) ? "On"
+                                                                                               : "Off");
 }
 
 void qodPrefDigital::showFrame()

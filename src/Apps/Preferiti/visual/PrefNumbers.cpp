@@ -48,8 +48,8 @@ PrefNumbers::PrefNumbers(const QoDvConfig& preferito, const IconKind& kind)
       m_label(add<TextField>(m_room, figuresFormat(largestFigures))),
       m_decimali(add<TextField>(m_room, decimalsFormat(largestFigures))),
       m_uom(add<TextField>(QRectF(face.left(), face.top(), face.width(), captionHeight), captionFormat())),
-      m_preset(add<TextField>(QRectF(face.left(), m_room.bottom(), face.width(), captionHeight),
-                              captionFormat()))
+      m_preset(
+          add<TextField>(QRectF(face.left(), m_room.bottom(), face.width(), captionHeight), captionFormat()))
 {
     PrefNumbers::refresh();
 }

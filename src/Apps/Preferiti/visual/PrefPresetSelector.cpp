@@ -16,7 +16,8 @@ PrefPresetSelector::PrefPresetSelector(const QoDvConfig& preferito, const IconKi
     const TextFormat neighbour = current.sized(22).colored(prefTheme().lightColor);
 
     const QRectF room = addPlate(84);
-    m_presetU = add<TextField>(QRectF(room.left(), room.top() - rowHeight, room.width(), rowHeight), neighbour);
+    m_presetU =
+        add<TextField>(QRectF(room.left(), room.top() - rowHeight, room.width(), rowHeight), neighbour);
     m_preset = add<TextField>(room, current);
     m_presetD = add<TextField>(QRectF(room.left(), room.bottom(), room.width(), rowHeight), neighbour);
     PrefPresetSelector::refresh();
