@@ -1,4 +1,5 @@
 #include "Frames.h"
+#include "Toolkit/ScrollView.h"
 #include "support/TestApp.h"
 
 #include <benchmark/benchmark.h>
@@ -40,6 +41,8 @@ void favouritesScroll(benchmark::State& state)
     TestApp client;
     openLargeFolder(client);
 
+    const auto* grid = ui::find<ScrollView>(client.app().preferitiApp());
+    int furthest = 0;
     int frame = 0;
     for ([[maybe_unused]] auto iteration : state) {
         const int step = frame % framesPerStroke;
@@ -51,7 +54,9 @@ void favouritesScroll(benchmark::State& state)
         if (step == framesPerStroke - 1)
             ui::release();
         runFrame();
+        furthest = std::max(furthest, -grid->contentOffset().x());
     }
+    state.counters["furthest_px"] = furthest;
 }
 
 // Within the link's silence limit, since the server is not run between frames.
