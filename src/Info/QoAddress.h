@@ -2,6 +2,7 @@
 
 #include "Core/Secret.h"
 
+#include <QJsonObject>
 #include <QString>
 
 /// A saved system. The field names are the keys of the stored format.
@@ -22,6 +23,8 @@ struct QoAddress {
     int icon = 1;
     bool autoConnect = false;
     bool isPreferiti = false;
+    /// What an installer or another release put in the stored record; it is written back as it came.
+    QJsonObject unknownFields;
 
     friend bool operator==(const QoAddress&, const QoAddress&) = default;
 };

@@ -9,6 +9,7 @@ class Navigation;
 class QoPersistentMenu;
 class QoVideoCam;
 class StartScreen;
+class StoreRecord;
 struct Surroundings;
 
 /// The application's root: it starts up, holds the connection, the start screen and the drop-down, and
@@ -49,6 +50,7 @@ public:
     void showCamera(CameraKind kind, const QString& source, bool canBeControlled) override;
 
     bool saveSystemDefault(const QoAddress& system, bool autoConnect, bool reset = true) override;
+    void saveUsersParam(const QString& cliNum, const QString& pin, const QList<StoreRecord>& users, bool reset = false);
     void clearSystemArray() override;
     void disableAutoConnect() override;
     void saveLanguageParam(const QString& code) override;

@@ -8,6 +8,8 @@
 
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 constexpr auto loopback = "127.0.0.1";
@@ -15,26 +17,9 @@ constexpr auto builtInName = "Impianto";
 constexpr double simulatorDataPort = 3030;
 constexpr double panelWebPort = 6059;
 
-QoAddress toSystem(const StoreRecord& record)
-{
-    const QoAddress blank;
-    return {.selected = record.flag("selected"),
-            .descrizione = record.text("descrizione").value_or(QString()),
-            .ipIn = record.text("ipIn").value_or(QString()),
-            .ipOut = record.text("ipOut").value_or(blank.ipOut),
-            .port1 = record.number("port1").value_or(blank.port1),
-            .port2 = record.number("port2").value_or(blank.port2),
-            .userID = record.text("userID").value_or(blank.userID),
-            .userPwd = record.secret("userPwd"),
-            .userSecurePwd = record.secret("userSecurePwd"),
-            .icon = Numbers::toInt32(record.number("icon").value_or(blank.icon)),
-            .autoConnect = record.flag("autoConnect"),
-            .isPreferiti = record.flag("isPreferiti")};
-}
-
 StoreRecord toRecord(const QoAddress& system)
 {
-    StoreRecord record;
+    StoreRecord record(system.unknownFields);
     record.setFlag("selected", system.selected);
     record.setText("descrizione", system.descrizione);
     record.setText("ipIn", system.ipIn);
@@ -50,18 +35,46 @@ StoreRecord toRecord(const QoAddress& system)
     return record;
 }
 
+QoAddress toSystem(const StoreRecord& record)
+{
+    const QoAddress blank;
+    return {.selected = record.flag("selected"),
+            .descrizione = record.text("descrizione").value_or(QString()),
+            .ipIn = record.text("ipIn").value_or(QString()),
+            .ipOut = record.text("ipOut").value_or(blank.ipOut),
+            .port1 = record.number("port1").value_or(blank.port1),
+            .port2 = record.number("port2").value_or(blank.port2),
+            .userID = record.text("userID").value_or(blank.userID),
+            .userPwd = record.secret("userPwd"),
+            .userSecurePwd = record.secret("userSecurePwd"),
+            .icon = Numbers::toInt32(record.number("icon").value_or(blank.icon)),
+            .autoConnect = record.flag("autoConnect"),
+            .isPreferiti = record.flag("isPreferiti"),
+.unknownFields = record.valuesNotIn(toRecord(blank))};
+}
+
+/// The code becomes a file name.
+bool isLanguageCode(const QString& code)
+{
+    return !code.isEmpty() && code != u"undefined" &&
+           std::all_of(code.begin(), code.end(), [](QChar character) { return character.isLetter(); });
+}
+
+/// Earlier releases called the common client "x".
+QString clientNumber(const QString& stored)
+{
+    return stored.toLower() == u"x" ? "0" : stored;
+}
+
 void readStore()
 {
     const LocalStore& store = localStore();
     QoSettings& settings = qoSettings();
     const auto readText = [&](const char* key, QString& field) { field = store.text(key).value_or(field); };
 
-    // The code becomes a file name.
     const QString code = store.text("chosenLanguage").value_or(QString());
-    settings.chosenLanguage = code == u"ENG" || code == u"RUS" ? code : "ITA";
-    readText("cliNum", settings.cliNum);
-    if (settings.cliNum.toLower() == u"x")
-        settings.cliNum = "0";
+    settings.chosenLanguage = isLanguageCode(code) ? code : "ITA";
+    settings.cliNum = clientNumber(store.text("cliNum").value_or(settings.cliNum));
     readText("kxName", settings.kxName);
     readText("kxIp", settings.kxIp);
     readText("kxIpIn", settings.kxIpIn);
@@ -203,6 +216,15 @@ bool SavedChoices::saveSystemDefault(const QoAddress& system, bool autoConnect)
     settings.kxPin = system.userPwd.text();
     settings.kxSecurePin = system.userSecurePwd.text();
     return store.flush();
+}
+
+void SavedChoices::saveUsersParam(const QString& cliNum, const QString& pin, const QList<StoreRecord>& users)
+{
+    LocalStore& store = localStore();
+    store.setText("cliNum", clientNumber(cliNum));
+    store.setSecret("kxPin", pin);
+    store.setRecords("usersArray", users);
+    store.flush();
 }
 
 void SavedChoices::clearSystemArray()

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class StoreRecord;
 struct QoAddress;
 struct StoredPrefTheme;
 
@@ -17,6 +18,7 @@ StoredPrefTheme prefTheme();
 
 /// False when the store could not be written.
 bool saveSystemDefault(const QoAddress& system, bool autoConnect);
+void saveUsersParam(const QString& cliNum, const QString& pin, const QList<StoreRecord>& users);
 void clearSystemArray();
 void disableAutoConnect();
 void saveLanguageParam(const QString& code);

@@ -7,6 +7,7 @@
 #include "support/AppTest.h"
 
 #include <QDir>
+#include <QJsonArray>
 
 using namespace testing;
 
@@ -75,6 +76,32 @@ TEST_F(SavedChoicesTest, ARunWithoutTheKeyLosesNoPin)
     EXPECT_EQ(localStore().secret("kxPin").text(), "3333");
 }
 
+TEST_F(SavedChoicesTest, UnknownFieldsStayWithTheirSystem)
+{
+    const QJsonObject unknown{{"note", "cancello"}, {"rooms", QJsonArray{1, QJsonObject{{"a", true}}}}};
+    StoreRecord annotated(unknown);
+    annotated.setText("descrizione", "Villa");
+    localStore().setRecords("systemsArray", {StoreRecord(), annotated});
+    start();
+
+    std::vector<QoAddress>& saved = qoSettings().systemsArray;
+    saved.erase(saved.begin());
+    saved.front().descrizione = "Mare";
+    app().saveSystemDefault(QoAddress(saved.front()), false);
+    restart();
+    ASSERT_EQ(systems().size(), 1U);
+    EXPECT_EQ(systems().front().descrizione, "Mare");
+    EXPECT_TRUE(systems().front().unknownFields == unknown);
+}
+
+TEST_F(SavedChoicesTest, AnAddedLanguageFileIsUsed)
+{
+    setAppFile("language/DEU.txt", R"({"chiedo": "Frage "})");
+    chooseLanguage("DEU");
+    start();
+    EXPECT_EQ(texts().chiedo, "Frage ");
+}
+
 TEST_F(SavedChoicesTest, EveryChoiceIsOnTheDiskAtOnce)
 {
     saveSystems({server.address()}, true);
@@ -87,6 +114,10 @@ TEST_F(SavedChoicesTest, EveryChoiceIsOnTheDiskAtOnce)
     EXPECT_TRUE(onDisk().flag("isSpotify"));
     app().savePrefParams({0x112233, 0, 0xFFFFFF, "Combo"});
     EXPECT_EQ(onDisk().text("prefKnobType"), "Combo");
+    app().saveUsersParam("X", "4444", {StoreRecord()});
+    EXPECT_EQ(onDisk().text("cliNum"), "0");
+    EXPECT_EQ(onDisk().secret("kxPin").text(), "4444");
+    EXPECT_EQ(onDisk().records("usersArray").size(), 1);
 
     restart();
     const StoredPrefTheme theme = SavedChoices::prefTheme();

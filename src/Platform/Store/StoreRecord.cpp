@@ -63,6 +63,14 @@ QList<StoreRecord> StoreRecord::records(const QString& key) const
     return records;
 }
 
+QJsonObject StoreRecord::valuesNotIn(const StoreRecord& other) const
+{
+    QJsonObject values = m_values;
+    for (const QString& key : other.m_values.keys())
+        values.remove(key);
+    return values;
+}
+
 void StoreRecord::setSecret(const QString& key, const Secret& secret)
 {
     if (!isSecretKey(key))

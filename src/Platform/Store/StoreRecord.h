@@ -13,6 +13,7 @@ class Vault;
 class StoreRecord {
 public:
     StoreRecord() = default;
+    explicit StoreRecord(QJsonObject values) : m_values(std::move(values)) {}
 
     bool contains(const QString& key) const { return m_values.contains(key); }
     void remove(const QString& key) { m_values.remove(key); }
@@ -26,6 +27,8 @@ public:
     /// Empty when missing. It is not unsealed until its text is asked for.
     Secret secret(const QString& key) const;
     QList<StoreRecord> records(const QString& key) const;
+    /// The values, as they are stored, under the keys that `other` lacks.
+    QJsonObject valuesNotIn(const StoreRecord& other) const;
 
     void setText(const QString& key, const QString& text) { m_values[key] = text; }
     void setNumber(const QString& key, double number) { m_values[key] = number; }
