@@ -1,6 +1,12 @@
 #include "Info/QoDvState.h"
 
+#include <QLoggingCategory>
+
 #include <cmath>
+
+namespace {
+Q_LOGGING_CATEGORY(lcState, "tesmora.state", QtWarningMsg)
+}
 
 bool QoDvState::hasNumber() const
 {
@@ -20,4 +26,10 @@ QoDvState QoDvState::copyTo() const
     QoDvState copy;
     copyTo(copy);
     return copy;
+}
+
+void QoDvState::toString() const
+{
+    qCDebug(lcState) << "device" << idDv << "type" << stateType << "value" << stateValue << stateValueStr
+                     << "timeFleeting" << timeFleeting << "speed" << speed << "endValue" << endValue;
 }

@@ -49,4 +49,6 @@ struct QoDvState {
     /// Copies everything but the attached message.
     QoDvState& copyTo(QoDvState& target) const;
     [[nodiscard]] QoDvState copyTo() const;
+    /// Writes the fields to the debug output, except `uom`, which may hold a login.
+    void toString() const;
 };
