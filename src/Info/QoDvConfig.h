@@ -59,7 +59,7 @@ struct QoDvConfig {
     bool isLocked = false;
     double step = Numbers::NaN;
     double defaultStateType = 0;
-    QString defaultStateValue = Numbers::toText(noCareVal);
+    QString defaultStateValue = QStringLiteral("-32768");
     int isGhome = -1;
     int isAlexa = -1;
     int isTelegram = -1;

@@ -43,9 +43,10 @@ struct QoSchedule {
     struct Received {
         QString date;
         QString time;
-        QString statevalue;
-        /// What `date` and `time` were read as.
-        CivilDateTime readAs;
+        /// Nothing once a value has been chosen, even one that reads the same.
+        std::optional<QString> statevalue;
+        /// What `date` and `time` were read as; nothing when they could not be.
+        std::optional<CivilDateTime> readAs;
     };
 
     double idSchedule = 0;

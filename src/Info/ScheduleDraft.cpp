@@ -98,6 +98,8 @@ void ScheduleDraft::setValue(const QoDvConfig& device, double stateType, const Q
     future.stateValueStr = source.stateValueStr;
     future.timeFleeting = future.endValue = future.speed = noCareVal;
     ensureNumber(future, device);
+    if (m_action.received)
+        m_action.received->statevalue.reset();
     // From its first edit on, an unreadable date is the one that the editor shows.
     for (QoScheduleDate& date : m_action.scheduleDates)
         date.setDate(date.scheduledDate);

@@ -75,7 +75,7 @@ bool fillPayload(Event& event, const XmlNode& root)
     case Event::PW:
     case Event::LCS:
         // An empty PIN list must not pass: it would read as an empty PIN and open the gate.
-        event.string = root.text;
+        event.string = root.text();
         return root.hasText();
     case Event::GEOMAP: event.geoZones = QoGeoMapParse(root); break;
     case Event::MSG: event.qoMsg = QoMsgParse(root); break;

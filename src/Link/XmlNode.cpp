@@ -2,7 +2,7 @@
 
 namespace {
 
-const QString* findAttribute(const XmlNode& node, std::string_view key)
+const QStringView* findAttribute(const XmlNode& node, std::string_view key)
 {
     for (const auto& [name, value] : node.attributes) {
         if (name == key)
@@ -15,20 +15,20 @@ const QString* findAttribute(const XmlNode& node, std::string_view key)
 
 QString XmlNode::attribute(std::string_view key) const
 {
-    const QString* value = findAttribute(*this, key);
-    return value ? *value : QString();
+    const QStringView* value = findAttribute(*this, key);
+    return value ? value->toString() : QString();
 }
 
 double XmlNode::numberAttribute(std::string_view key) const
 {
-    const QString* value = findAttribute(*this, key);
+    const QStringView* value = findAttribute(*this, key);
     return value ? Numbers::toNumber(*value) : Numbers::NaN;
 }
 
-const QString& Required::text(const XmlNode& node)
+QStringView Required::characters(const XmlNode& node)
 {
     m_missing |= !node.hasText();
-    return node.text;
+    return node.characters;
 }
 
 const XmlNode* Required::child(const XmlNode& node, std::size_t index)

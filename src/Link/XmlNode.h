@@ -2,23 +2,28 @@
 
 #include "Core/Numbers.h"
 
-#include <string>
-#include <vector>
+#include <span>
+#include <string_view>
 
 using std::string_view_literals::operator""sv;
 
-/// One element of a received document.
+/// One element of a received document. It owns nothing: all it points to ends with its document.
 struct XmlNode {
-    /// Names are short and only compared, so as std::string they cost no allocation.
-    std::string name;
-    std::vector<std::pair<std::string, QString>> attributes;
-    /// The text ahead of the first child, blanks around it kept. Empty when there are only blanks.
-    QString text;
-    std::vector<XmlNode> children;
+    struct Attribute {
+        std::string_view name;
+        QStringView value;
+    };
 
-    bool hasText() const { return !text.isEmpty(); }
+    std::string_view name;
+    std::span<const Attribute> attributes;
+    /// The text ahead of the first child, blanks around it kept. Empty when there are only blanks.
+    QStringView characters;
+    std::span<const XmlNode> children;
+
+    bool hasText() const { return !characters.isEmpty(); }
+    QString text() const { return characters.toString(); }
     /// The text as a number, or `fallback` without a text.
-    double numberOr(double fallback) const { return hasText() ? Numbers::toNumber(text) : fallback; }
+    double numberOr(double fallback) const { return hasText() ? Numbers::toNumber(characters) : fallback; }
 
     /// Empty when absent.
     QString attribute(std::string_view key) const;
@@ -31,8 +36,9 @@ struct XmlNode {
 /// document is abandoned.
 class Required {
 public:
-    const QString& text(const XmlNode& node);
-    double number(const XmlNode& node) { return Numbers::toNumber(text(node)); }
+    QStringView characters(const XmlNode& node);
+    QString text(const XmlNode& node) { return characters(node).toString(); }
+    double number(const XmlNode& node) { return Numbers::toNumber(characters(node)); }
     int integer(const XmlNode& node) { return Numbers::toInt32(number(node)); }
     /// Null when `node` has no child there.
     const XmlNode* child(const XmlNode& node, std::size_t index);

@@ -4,6 +4,8 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <string_view>
 
 namespace {
@@ -29,54 +31,43 @@ bool declaresExpansions(std::string_view text)
            (text.find("<!ENTITY", start) != text.npos || text.find("<!ATTLIST", start) != text.npos);
 }
 
-/// Qt compares each attribute of a tag with every other: one huge tag would take hours.
-bool hasCrowdedTag(std::string_view text)
+/// `text` follows a "<".
+int quotedValuesOfTag(std::string_view text)
 {
-    if (std::count(text.begin(), text.end(), '=') <= eventPacketArrived::maxAttributes)
-        return false;
-    bool inTag = false;
     char openQuote = 0;
     int values = 0;
     for (const char character : text) {
-        if (character == '<') {
-            inTag = true;
-            openQuote = 0;
-            values = 0;
-        } else if (!inTag) {
-            continue;
-        } else if (openQuote) {
+        if (openQuote) {
             if (character == openQuote)
                 openQuote = 0;
         } else if (character == '"' || character == '\'') {
             openQuote = character;
-            if (++values > eventPacketArrived::maxAttributes)
-                return true;
+            ++values;
         } else if (character == '>' || character == '!') {
-            inTag = false;
+            break;
         }
+    }
+    return values;
+}
+
+/// Qt compares each attribute of a tag with every other: one huge tag would take hours.
+bool hasCrowdedTag(std::string_view text)
+{
+    constexpr std::size_t roomForTheQuotes = std::size_t{2} * eventPacketArrived::maxAttributes;
+    for (std::size_t start = text.find('<'); start != text.npos;) {
+        const std::size_t next = text.find('<', ++start);
+        const std::string_view tag = text.substr(start, next - start);
+        if (tag.size() > roomForTheQuotes && quotedValuesOfTag(tag) > eventPacketArrived::maxAttributes)
+            return true;
+        start = next;
     }
     return false;
 }
 
-/// Every name that a decoder knows is ASCII, so other characters need not be told apart.
-std::string asciiName(QStringView name)
-{
-    std::string result(static_cast<std::size_t>(name.size()), '?');
-    std::transform(name.begin(), name.end(), result.begin(), [](QChar character) {
-        return static_cast<char>(character.unicode() < 0x80 ? character.unicode() : u'?');
-    });
-    return result;
-}
-
-/// Builds the tree without recursion, and allocates each text and each list of children once.
+/// Builds the tree without recursion, in memory that is given back all at once.
 class TreeBuilder {
 public:
-    TreeBuilder()
-    {
-        constexpr std::size_t enoughForAState = 8;
-        m_nodes.reserve(enoughForAState);
-        m_open.reserve(enoughForAState);
-    }
+    explicit TreeBuilder(std::pmr::memory_resource& memory) : m_allocator(&memory) {}
 
     /// False when a limit is passed.
     bool open(const QXmlStreamReader& reader)
@@ -84,12 +75,8 @@ public:
         if (m_open.size() == eventPacketArrived::maxDepth || ++m_elements > eventPacketArrived::maxElements)
             return false;
         finishText();
-        m_open.push_back(m_nodes.size());
-        XmlNode& node = m_nodes.emplace_back();
-        node.name = asciiName(reader.qualifiedName());
-        const QXmlStreamAttributes attributes = reader.attributes();
-        for (const QXmlStreamAttribute& attribute : attributes)
-            node.attributes.emplace_back(asciiName(attribute.qualifiedName()), attribute.value().toString());
+        m_open.append(m_nodes.size());
+        m_nodes.append({.name = keepName(reader.qualifiedName()), .attributes = keep(reader.attributes())});
         m_takesText = true;
         return true;
     }
@@ -103,37 +90,83 @@ public:
     void close()
     {
         finishText();
-        const auto node = m_nodes.begin() + static_cast<std::ptrdiff_t>(m_open.back());
-        m_open.pop_back();
-        node->children.assign(std::move_iterator(node + 1), std::move_iterator(m_nodes.end()));
-        m_nodes.erase(node + 1, m_nodes.end());
+        const qsizetype node = m_open.back();
+        m_open.removeLast();
+        m_nodes[node].children = keepEach<XmlNode>(std::span(m_nodes.begin() + node + 1, m_nodes.end()));
+        m_nodes.resize(node + 1);
     }
 
-    std::optional<XmlNode> takeRoot()
+    std::optional<XmlNode> root() const
     {
-        return m_nodes.empty() ? std::nullopt : std::optional(std::move(m_nodes.front()));
+        return m_nodes.isEmpty() ? std::nullopt : std::optional(m_nodes.front());
     }
 
 private:
+    /// The converted items, in the tree's memory. Nothing destroys them.
+    template <typename T, typename Items, typename Convert = std::identity>
+    std::span<const T> keepEach(const Items& items, Convert convert = {})
+    {
+        static_assert(std::is_trivially_destructible_v<T>);
+        if (items.empty())
+            return {};
+        const auto count = static_cast<std::size_t>(items.size());
+        T* const first = m_allocator.allocate_object<T>(count);
+        T* place = first;
+        for (const auto& item : items)
+            std::construct_at(place++, convert(item));
+        return {first, count};
+    }
+
+    QStringView keep(QStringView text) { return keepEach<QChar>(text); }
+
+    /// Every name that a decoder knows is ASCII, so other characters need not be told apart.
+    std::string_view keepName(QStringView name)
+    {
+        const auto ascii = keepEach<char>(name, [](QChar character) {
+            return static_cast<char>(character.unicode() < 0x80 ? character.unicode() : u'?');
+        });
+        return {ascii.data(), ascii.size()};
+    }
+
+    std::span<const XmlNode::Attribute> keep(const QXmlStreamAttributes& attributes)
+    {
+        return keepEach<XmlNode::Attribute>(attributes, [this](const QXmlStreamAttribute& attribute) {
+            return XmlNode::Attribute{keepName(attribute.qualifiedName()), keep(attribute.value())};
+        });
+    }
+
     void finishText()
     {
         if (std::any_of(m_text.cbegin(), m_text.cend(), [](QChar character) { return character > u' '; }))
-            m_nodes.back().text = QString(m_text.constData(), m_text.size());
+            m_nodes.back().characters = keep(QStringView(m_text));
         m_text.clear();
         m_takesText = false;
     }
 
+    std::pmr::polymorphic_allocator<> m_allocator;
     /// The open elements, each followed by its finished children.
-    std::vector<XmlNode> m_nodes;
-    std::vector<std::size_t> m_open;
+    QVarLengthArray<XmlNode> m_nodes;
+    QVarLengthArray<qsizetype> m_open;
     QVarLengthArray<QChar> m_text;
     bool m_takesText = false;
     int m_elements = 0;
 };
 
-std::optional<XmlNode> buildTree(QXmlStreamReader& reader)
+void addAsUtf8(QXmlStreamReader& reader, QByteArrayView bytes)
 {
-    TreeBuilder tree;
+    if (!bytes.isValidUtf8()) {
+        // Decoded here, a stray Latin-1 byte spoils one character instead of the whole document.
+        reader.addData(QString::fromUtf8(bytes));
+        return;
+    }
+    // After any QString the reader stays with UTF-8, whatever the document declares.
+    reader.addData(QString());
+    reader.addData(bytes.toByteArray());
+}
+
+std::optional<XmlNode> buildTree(QXmlStreamReader& reader, std::pmr::memory_resource& memory)
+{
+    TreeBuilder tree(memory);
     for (;;) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
@@ -142,7 +175,7 @@ std::optional<XmlNode> buildTree(QXmlStreamReader& reader)
             break;
         case QXmlStreamReader::Characters: tree.addText(reader.text()); break;
         case QXmlStreamReader::EndElement: tree.close(); break;
-        case QXmlStreamReader::EndDocument: return tree.takeRoot();
+        case QXmlStreamReader::EndDocument: return tree.root();
         case QXmlStreamReader::Invalid: return std::nullopt;
         default: break;
         }
@@ -160,10 +193,9 @@ eventPacketArrived::eventPacketArrived(const QByteArray& bytes)
     // Setting a reader up costs a fifth of reading a state, so one that ended cleanly is kept.
     static std::unique_ptr<QXmlStreamReader> spare;
     auto reader = spare ? std::move(spare) : std::make_unique<QXmlStreamReader>();
-    // Decoded here, a stray Latin-1 byte spoils one character instead of the whole document.
-    reader->addData(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    addAsUtf8(*reader, QByteArrayView(text.data(), std::ssize(text)));
     reader->setNamespaceProcessing(false);
-    xData = buildTree(*reader);
+    xData = buildTree(*reader, m_memory);
     // A reader never gives back the room that a large text or a DTD took.
     if (xData && text.size() <= largestSmallMessage && text.find("<!") == text.npos) {
         reader->clear();

@@ -2,6 +2,8 @@
 
 #include "Link/XmlNode.h"
 
+#include <memory_resource>
+
 /// One received text, parsed as XML.
 struct eventPacketArrived {
     static constexpr std::size_t maxDepth = 64;
@@ -13,4 +15,8 @@ struct eventPacketArrived {
 
     /// The root; nothing when the text is not well-formed, passes a limit or declares entities.
     std::optional<XmlNode> xData;
+
+private:
+    /// Holds the whole tree, so that a long list costs a few allocations instead of some for each element.
+    std::pmr::monotonic_buffer_resource m_memory;
 };

@@ -313,7 +313,8 @@ bool DaDovevavozezEZIR::saveSystemDefault(const QoAddress& system, bool autoConn
     return saved;
 }
 
-void DaDovevavozezEZIR::saveUsersParam(const QString& cliNum, const QString& pin, const QList<StoreRecord>& users, bool reset)
+void DaDovevavozezEZIR::saveUsersParam(const QString& cliNum, const QString& pin,
+                                       const QList<StoreRecord>& users, bool reset)
 {
     SavedChoices::saveUsersParam(cliNum, pin, users);
     if (reset)

@@ -50,7 +50,8 @@ public:
     void showCamera(CameraKind kind, const QString& source, bool canBeControlled) override;
 
     bool saveSystemDefault(const QoAddress& system, bool autoConnect, bool reset = true) override;
-    void saveUsersParam(const QString& cliNum, const QString& pin, const QList<StoreRecord>& users, bool reset = false);
+    void saveUsersParam(const QString& cliNum, const QString& pin, const QList<StoreRecord>& users,
+                        bool reset = false);
     void clearSystemArray() override;
     void disableAutoConnect() override;
     void saveLanguageParam(const QString& code) override;

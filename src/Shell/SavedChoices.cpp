@@ -50,7 +50,7 @@ QoAddress toSystem(const StoreRecord& record)
             .icon = Numbers::toInt32(record.number("icon").value_or(blank.icon)),
             .autoConnect = record.flag("autoConnect"),
             .isPreferiti = record.flag("isPreferiti"),
-.unknownFields = record.valuesNotIn(toRecord(blank))};
+            .unknownFields = record.valuesNotIn(toRecord(blank))};
 }
 
 /// The code becomes a file name.

@@ -1,3 +1,4 @@
+#include "Info/ScheduleDraft.h"
 #include "Link/Decoding.h"
 
 using testing::ElementsAre;
@@ -104,6 +105,18 @@ TEST_F(ScheduleDocument, AnEditReplacesOnlyWhatItChanged)
     action.qoDvStates[0].stateValue = 0;
     action.qoDvStates[0].stateValueStr = expected.value = "0";
     EXPECT_EQ(Messages::retQoSchedListXML(list), listOf(expected.xml()));
+}
+
+TEST_F(ScheduleDocument, AnEditedActionGoesBackAsTheEditorShowsIt)
+{
+    QoScheduleConfig list = read(Action{.date = "never", .value = "-32768"}.xml());
+    ScheduleDraft draft(list.qoSchedules.value(0));
+    // A control changes the number and leaves the text as it was.
+    QoDvState off = draft.state();
+    off.stateValue = 0;
+    draft.takeCommand({}, off);
+    list.storeAction(24, 0, draft.action());
+    EXPECT_EQ(Messages::retQoSchedListXML(list), listOf(Action{.date = "2024;03;06", .value = "0"}.xml()));
 }
 
 TEST_F(ScheduleDocument, AWeeklyActionMadeOneShotDoesNotGetItsUnusedDateBack)

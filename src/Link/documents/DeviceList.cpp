@@ -44,9 +44,9 @@ void readStartingState(QoDvConfig& config, const XmlNode& element, Required& req
             config.defaultStateType = state.stateType = required.number(field);
         } else if (field.name == "statevalue"sv) {
             config.defaultStateValue = state.stateValueStr = required.text(field);
-            state.stateValue = DeviceState::valueOf(field.text);
+            state.stateValue = DeviceState::valueOf(field.characters);
         } else if (field.name == "uom"sv) {
-            state.uom = field.text;
+            state.uom = field.text();
         }
     }
     *config.qoDvState = std::move(state);
@@ -55,9 +55,9 @@ void readStartingState(QoDvConfig& config, const XmlNode& element, Required& req
 void readField(QoDvConfig& config, const XmlNode& field, Required& required)
 {
     if (field.name == "dvlabel"sv)
-        config.shortLabel = field.text;
+        config.shortLabel = field.text();
     else if (field.name == "description"sv)
-        config.description = field.text;
+        config.description = field.text();
     else if (field.name == "id_icon"sv)
         config.idIcon = required.text(field);
     else if (field.name == "idkey"sv)
@@ -71,7 +71,7 @@ void readField(QoDvConfig& config, const XmlNode& field, Required& required)
     else if (field.name == "step"sv)
         config.step = required.number(field);
     else if (field.name == "locked"sv)
-        config.isLocked = required.text(field) != u"0";
+        config.isLocked = required.characters(field) != u"0";
     else if (field.name == "geozone"sv)
         config.dvGeoZone = readPlacement(field, required);
     else if (field.name == "presets"sv)

@@ -17,8 +17,8 @@ QoDvState DeviceState::read(const XmlNode& stateElement, Required& required)
         if (field.name == "statetype"sv) {
             state.stateType = field.numberOr(state.stateType);
         } else if (field.name == "statevalue"sv && field.hasText()) {
-            state.stateValue = valueOf(field.text);
-            state.stateValueStr = field.text;
+            state.stateValue = valueOf(field.characters);
+            state.stateValueStr = field.text();
         } else if (field.name == "timefleeting"sv) {
             state.timeFleeting = field.numberOr(state.timeFleeting);
         } else if (field.name == "endvalue"sv) {
@@ -30,7 +30,7 @@ QoDvState DeviceState::read(const XmlNode& stateElement, Required& required)
     return state;
 }
 
-double DeviceState::valueOf(const QString& text)
+double DeviceState::valueOf(QStringView text)
 {
     const double value = Numbers::toNumber(text);
     return value == noCareVal ? 0 : value;

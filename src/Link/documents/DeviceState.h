@@ -8,7 +8,7 @@ namespace DeviceState {
 
 QoDvState read(const XmlNode& stateElement, Required& required);
 /// The number of a received value text: the no-value marker reads as 0.
-double valueOf(const QString& text);
+double valueOf(QStringView text);
 
 /// The text or the number, as the state's type asks.
 QString valueText(const QoDvState& state);

@@ -21,9 +21,9 @@ void readTileField(QoPreferito& node, const XmlNode& field)
     if (field.name == "id"sv)
         node.idDv = numberOr(field, -1);
     else if (field.name == "label"sv)
-        node.shortLabel = field.text;
+        node.shortLabel = field.text();
     else if (field.name == "id_icon"sv)
-        node.idIcon = field.text;
+        node.idIcon = field.text();
 }
 
 void addPreset(QoPreferito& node, const XmlNode& preset, Required& required)
@@ -54,11 +54,11 @@ std::shared_ptr<QoPreferito> QoPreferitoDeviceParse(const XmlNode& element, Requ
         else if (field.name == "step"sv)
             node->step = numberOr(field, 1);
         else if (field.name == "locked"sv)
-            node->isLocked = field.hasText() && field.text != u"false";
+            node->isLocked = field.hasText() && field.characters != u"false";
         else if (field.name == "description"sv)
-            node->description = field.text;
+            node->description = field.text();
         else if (field.name == "type"sv)
-            node->dvType = field.text;
+            node->dvType = field.text();
         else if (field.name == "preset"sv || field.name == "preset_lv2"sv)
             addPreset(*node, field, required);
         else

@@ -68,13 +68,13 @@ void readField(QoSceneConfig& scene, const XmlNode& field, Required& required)
     } else if (field.name == "id_event"sv) {
         scene.idEvt = required.number(field);
     } else if (field.name == "scenelabel"sv) {
-        scene.shortLabel = sceneLabel(field.text);
+        scene.shortLabel = sceneLabel(field.text());
     } else if (field.name == "description"sv) {
-        scene.description = field.text;
+        scene.description = field.text();
     } else if (field.name == "type"sv) {
         scene.dvType = required.text(field);
     } else if (field.name == "readonly"sv) {
-        scene.isReadOnly = required.text(field) == u"1";
+        scene.isReadOnly = required.characters(field) == u"1";
     } else if (field.name == "presets"sv) {
         scene.presets = Presets::read(field, required);
         for (QoPreset& preset : scene.presets)

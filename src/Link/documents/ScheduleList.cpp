@@ -66,7 +66,7 @@ void applyTiming(QoSchedule& action, const Timing& timing)
     action.received = {.date = usesDate || !first.isValid ? timing.date : QString(),
                        .time = timing.time,
                        .statevalue = action.qoDvStates.front().stateValueStr,
-                       .readAs = first.scheduledDate};
+                       .readAs = first.isValid ? std::optional(first.scheduledDate) : std::nullopt};
 }
 
 QoSchedule readAction(const XmlNode& element, Required& required)
@@ -75,9 +75,9 @@ QoSchedule readAction(const XmlNode& element, Required& required)
     Timing timing;
     for (const XmlNode& field : element.children) {
         if (field.name == "label"sv)
-            action.scheduleLabel = field.text;
+            action.scheduleLabel = field.text();
         else if (field.name == "description"sv)
-            action.scheduleDescr = field.text;
+            action.scheduleDescr = field.text();
         else if (field.name == "date"sv)
             timing.date = required.text(field);
         else if (field.name == "time"sv)

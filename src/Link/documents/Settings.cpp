@@ -71,7 +71,7 @@ QoDoorDevice readLock(const XmlNode& lock)
 
 /// The children count by position, not by name. A server without locks omits the last one and relies
 /// on the earlier ones being applied.
-bool applyDoorPhone(DoorPhoneConfig& config, const std::vector<XmlNode>& parts)
+bool applyDoorPhone(DoorPhoneConfig& config, std::span<const XmlNode> parts)
 {
     enum Part : std::size_t { Account, Identity, Cameras, Locks };
 
@@ -99,7 +99,7 @@ bool Documents::QoSettingsParse(const XmlNode& root)
 {
     for (const XmlNode& field : root.children) {
         if (field.hasText())
-            applyClientSetting(qoSettings(), field.name, field.text);
+            applyClientSetting(qoSettings(), field.name, field.text());
         else if (isClientSetting(field.name))
             return false;
     }

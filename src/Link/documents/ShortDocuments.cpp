@@ -10,15 +10,15 @@ QoMessage Documents::QoMsgParse(const XmlNode& root)
         if (!field.hasText())
             continue;
         if (field.name == "msg"sv)
-            message.msgText = field.text;
+            message.msgText = field.text();
         else if (field.name == "title"sv)
-            message.msgTitle = field.text;
+            message.msgTitle = field.text();
         else if (field.name == "time"sv)
-            message.msgTime = field.text;
+            message.msgTime = field.text();
         else if (field.name == "date"sv)
-            message.msgDate = field.text;
+            message.msgDate = field.text();
         else if (field.name == "type"sv)
-            message.msgType = Numbers::toNumber(field.text);
+            message.msgType = Numbers::toNumber(field.characters);
     }
     return message;
 }

@@ -4,7 +4,7 @@ namespace {
 
 QString textOrBlank(const XmlNode& node)
 {
-    return node.hasText() ? node.text : " ";
+    return node.hasText() ? node.text() : " ";
 }
 
 QoGeoZone readGeoZone(const XmlNode& entry)
@@ -26,7 +26,7 @@ SparseTable<QoFuncSubZone> readTabs(const XmlNode& subfunctions)
     SparseTable<QoFuncSubZone> tabs;
     for (const XmlNode& tab : subfunctions.children) {
         if (tab.name == "subfunction"sv)
-            tabs.set(tab.id(), {.idSubZone = tab.id(), .subZoneLabel = tab.text});
+            tabs.set(tab.id(), {.idSubZone = tab.id(), .subZoneLabel = tab.text()});
     }
     return tabs;
 }
