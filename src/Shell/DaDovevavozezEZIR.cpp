@@ -265,6 +265,10 @@ void DaDovevavozezEZIR::pushPersistent()
 void DaDovevavozezEZIR::checkSecur(const QString& key, PinMode mode, const QObject* owner,
                                    std::function<void()> answer)
 {
+    // The connection waits for its login, which asks for the lock's PIN and releases the lock too.
+    if (const auto* dialog = findOpen<QoPwCheck>();
+        dialog && dialog->mode() == PinMode::LOGIN && mode == PinMode::LOCKED)
+        return;
     removeSecure();
     if (qoSettings().isDemo) {
         answer();

@@ -162,6 +162,26 @@ TEST_F(Navigating, ALoginThatReplacesTheLocksDialogAlsoUnlocks)
     EXPECT_FALSE(app().findOpen<QoLockedScreen>());
 }
 
+TEST_F(Navigating, ALockThatRunsOutLeavesAWaitingLoginInPlace)
+{
+    connect();
+    qoSettings().kxPin.clear();
+    server.refuse();
+    server.hangUp();
+    advance(3000ms);
+    ASSERT_TRUE(waitUntil([] { return qoSettings().autoConnectFail; }));
+    server.refuse(false);
+    advance(5000ms);
+    ASSERT_TRUE(waitUntil([this] { return app().findOpen<QoPwCheck>() != nullptr; }));
+    const QPointer login = app().findOpen<QoPwCheck>();
+
+    lockScreen();
+    ASSERT_EQ(app().findOpen<QoPwCheck>(), login);
+    app().addChild(login);
+    enterPin("3333");
+    EXPECT_FALSE(app().findOpen<QoLockedScreen>());
+}
+
 TEST_F(Navigating, AResetLeavesOnlyTheStartScreenAndTheDropDown)
 {
     start();
