@@ -91,7 +91,6 @@ QoBoard::QoBoard()
     add<QoSimpleButton>(QRectF(area.right() - 170, 12, 170, 56), texts().chiudi_upper, ButtonLook::Plain,
                         Glyph::Close)
         ->onTap(this, &DisplayObject::removeFromParent);
-    connect(&qoApp(), &QoApp::resetting, this, &DisplayObject::removeFromParent);
 }
 
 void QoBoard::addInks()

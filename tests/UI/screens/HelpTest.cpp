@@ -1,0 +1,53 @@
+#include "UI/screens/Help.h"
+
+#include "support/AppTest.h"
+
+using testing::Contains;
+
+namespace {
+
+class Tour : public AppTest {
+protected:
+    Help* tour() { return app().findOpen<Help>(); }
+    void next()
+    {
+        ui::tapText(texts().demo_avanti, tour());
+        finishAnimations();
+    }
+};
+
+TEST_F(Tour, LeadsThroughSectionOneAndBackHome)
+{
+    startDemo();
+    ASSERT_TRUE(tour());
+    EXPECT_THAT(ui::shownTexts(tour()), Contains(texts().demo_welcome));
+    next();
+    EXPECT_THAT(ui::shownTexts(tour()), Contains(texts().demo_app));
+    EXPECT_EQ(qoSettings().currentFuncZoneNum, 0);
+
+    const language& t = texts();
+    for (const QString& caption : {t.demo_zona, t.demo_filtri, t.demo_slider, t.demo_rgb1, t.demo_rgb2, t.demo_rgb3,
+                                   t.demo_zoom, t.demo_pan, t.demo_schedule, t.demo_utility}) {
+        next();
+        ASSERT_TRUE(tour());
+        EXPECT_THAT(ui::shownTexts(tour()), Contains(caption));
+        EXPECT_EQ(qoSettings().currentFuncZoneNum, 1);
+    }
+    next();
+    EXPECT_FALSE(tour());
+    EXPECT_EQ(qoSettings().currentFuncZoneNum, 0);
+    EXPECT_EQ(server.connections(), 0);
+}
+
+TEST_F(Tour, LetsTheUserTryWhatItPointsAt)
+{
+    startDemo();
+    next();
+    ui::tapText(texts().scenari);
+    finishAnimations();
+    EXPECT_EQ(qoSettings().currentFuncZoneNum, 3);
+    next();
+    EXPECT_EQ(qoSettings().currentFuncZoneNum, 4);
+}
+
+} // namespace

@@ -1,0 +1,77 @@
+#include "UI/screens/QoLockedScreen.h"
+
+#include "Toolkit/checkBox.h"
+#include "support/AppTest.h"
+#include "support/DropDown.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class CleaningLock : public AppTest {
+protected:
+    void lock()
+    {
+        DropDown::choose(*this, "Utili");
+        ui::tap(ui::findNamed("icoClean"));
+        ASSERT_TRUE(shown());
+    }
+    void lockTicked()
+    {
+        lock();
+        ui::tapText(texts().chiedi_pwd);
+    }
+    QoLockedScreen* shown() { return app().findOpen<QoLockedScreen>(); }
+};
+
+TEST_F(CleaningLock, SwallowsTapsForTwentySeconds)
+{
+    start();
+    DropDown::choose(*this, "Utili");
+    const QPointF closeButton = ui::centreOf(ui::findText("CHIUDI"));
+    ui::tap(ui::findNamed("icoClean"));
+    EXPECT_FALSE(ui::find<checkBox>(shown()));
+    EXPECT_THAT(ui::shownTexts(shown()), Contains("20"));
+    ui::tap(closeButton);
+    advance(19'999ms);
+    ASSERT_TRUE(shown());
+    EXPECT_THAT(ui::shownTexts(shown()), Contains("1"));
+    advance(1ms);
+    EXPECT_FALSE(shown());
+    EXPECT_TRUE(ui::findNamed("icoClean"));
+}
+
+TEST_F(CleaningLock, TickedItEndsOnlyWithTheUsersPin)
+{
+    connect();
+    lockTicked();
+    advance(20'000ms);
+    finishAnimations();
+    EXPECT_THAT(sent(), ElementsAre("<pw-ask />"));
+    ui::tap(QPointF(1000, 740));
+    finishAnimations();
+    ASSERT_TRUE(shown());
+    EXPECT_THAT(ui::shownTexts(shown()), Contains("0"));
+    //PIN
+}
+
+TEST_F(CleaningLock, AsksNoPinAfterAResetOrInTheDemo)
+{
+    connect();
+    lockTicked();
+    app().resetSystem();
+    connect();
+    advance(21'000ms);
+    EXPECT_THAT(sent(), IsEmpty());
+
+    app().resetSystem();
+    startDemo();
+    lockTicked();
+    advance(20'000ms);
+    EXPECT_FALSE(shown());
+    EXPECT_EQ(qoSettings().kxPin, "3333");
+}
+
+} // namespace
