@@ -63,6 +63,9 @@ void QoPanel_ChangePin::addBlock(qreal left, int firstRow, int endRow)
         add<TextField>(QRectF(left + 4, top, userWidth - 8, Theme::touchTarget), Theme::strong, userOf(row));
         oldPin[row] = addField(oldLeft);
         newPin[row] = addField(newLeft);
+        const QString whose = texts().utente + ' ' + userOf(row).simplified() + ": ";
+        Toolkit::setEntryCaption(oldPin[row], whose + texts().vecchio_pin);
+        Toolkit::setEntryCaption(newPin[row], whose + texts().nuovo_pin);
     }
 }
 

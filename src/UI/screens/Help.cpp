@@ -6,14 +6,16 @@
 #include "Platform/Stage/Stage.h"
 #include "Platform/Stage/Tween.h"
 #include "Toolkit/QoSimpleButton.h"
-
-#include <QPainter>
+#include "UI/screens/HelpPointer.h"
+#include "UI/screens/QoMenu.h"
 
 namespace {
 
 constexpr int sectionsPage = 2;
 constexpr int zonesPage = 3;
 constexpr int lastPage = 12;
+constexpr int schedulesSection = 7;
+constexpr Milliseconds fadeTime = 200ms;
 
 // Beside the title no section draws, so nothing hides the button and the map stays free to try.
 constexpr QRectF band{312, 6, 700, 68};
@@ -22,60 +24,28 @@ constexpr QSizeF nextSize{140, 52};
 constexpr Art::Card cardLook{Theme::raisedCard, Theme::accent, 16};
 
 struct Page {
-    QString caption;
-    /// On the stage; empty for nothing to point at.
-    QRectF target;
+    QString language::*caption;
+    std::function<QRectF()> target;
 };
 
-QRectF onMap(qreal x, qreal y, qreal size = 84)
+const Page& pageAt(int number)
 {
-    return Art::squareAt({x, y + 118}, size);
-}
-
-Page pageAt(int number)
-{
-    const language& t = texts();
-    const bool isHome = qoSettings().currentFuncZoneNum == 0;
-    const std::array<Page, lastPage - 1> pages{{
-        {t.demo_app, isHome ? QRectF(38, 190, 948, 476) : QRectF(92, 689, 736, 76)},
-        {t.demo_zona, {803, 114, 218, 274}},
-        {t.demo_filtri, {6, 76, 570, 42}},
-        {t.demo_slider, onMap(155, 200)},
-        {t.demo_rgb1, onMap(265, 76)},
-        {t.demo_rgb2, onMap(265, 76)},
-        {t.demo_rgb3, onMap(265, 76)},
-        {t.demo_zoom, onMap(500, 110, 56)},
-        {t.demo_pan, onMap(500, 110, 56)},
-        {t.demo_schedule, onMap(357, 160)},
-        {t.demo_utility, {718, 689, 104, 76}},
+    using namespace HelpPointer;
+    const auto icon = [](const char* dvType) { return [dvType] { return iconOfType(dvType); }; };
+    static const std::array<Page, lastPage - 1> pages{{
+        {&language::demo_app, [] { return menuButtons(1, QoMenu::clockSection); }},
+        {&language::demo_zona, zoneList},
+        {&language::demo_filtri, tabs},
+        {&language::demo_slider, icon("qodAnalogSlider")},
+        {&language::demo_rgb1, icon("qodAnalogRGB")},
+        {&language::demo_rgb2, icon("qodAnalogRGB")},
+        {&language::demo_rgb3, icon("qodAnalogRGB")},
+        {&language::demo_zoom, emptySpot},
+        {&language::demo_pan, emptySpot},
+        {&language::demo_schedule, icon("qodDigital")},
+        {&language::demo_utility, [] { return menuButtons(schedulesSection, schedulesSection); }},
     }};
     return pages.at(number - sectionsPage);
-}
-
-/// A ring round `target`, on a line from the band.
-DisplayObject* addPointer(DisplayObject* parent, const QRectF& target)
-{
-    const qreal corner = std::min({target.width() / 2, target.height() / 2, 24.0});
-    const QPointF from(std::clamp(target.center().x(), band.left() + 24, band.right() - 24), band.bottom());
-    QPainterPath path;
-    path.addRoundedRect(target, corner, corner);
-    path.moveTo(from);
-    if (from.x() >= target.left() + corner && from.x() <= target.right() - corner) {
-        path.lineTo(from.x(), target.top());
-    } else {
-        const QPointF to(from.x() < target.center().x() ? target.left() : target.right(),
-                         target.center().y());
-        path.quadTo({from.x(), to.y()}, to);
-    }
-
-    constexpr qreal glow = 9;
-    const auto draw = [path](QPainter& painter) {
-        painter.strokePath(path, QPen(Theme::withAlpha(Theme::accent, 0.22), glow));
-        painter.strokePath(path, QPen(Theme::text, 2.5));
-    };
-    auto* pointer = parent->add<Shape>(path.boundingRect(), draw, glow);
-    pointer->setTouchable(false);
-    return pointer;
 }
 
 } // namespace
@@ -89,7 +59,7 @@ Help::Help()
     // Once the user tries something, the ring is in the way and its target may move.
     Stage::instance()->on(Pointer::Press, this, [this](PointerEvent& event) {
         if (m_pointer && !contains(event.target))
-            Tween::to(m_pointer, 200ms, {.alpha = 0});
+            Tween::to(m_pointer, fadeTime, {.alpha = 0});
     });
     showWelcome();
 }
@@ -130,16 +100,25 @@ void Help::showPage()
 {
     constexpr qreal counterWidth = 68;
     constexpr qreal inset = (band.height() - nextSize.height()) / 2;
-    const Page page = pageAt(m_page);
     m_content->disposeChildren();
-    m_pointer = page.target.isEmpty() ? nullptr : addPointer(m_content, page.target);
+    // The section that the last page opened comes only after the menu's flight.
+    m_pointing = Clock::after(this, m_page == zonesPage ? 2 * QoMenu::flightTime : 0ms, [this] { point(); });
 
     Art::addCard(m_content, band, cardLook);
     m_content->add<TextField>(QRectF(band.topLeft(), QSizeF(counterWidth, band.height())),
                               Theme::caption.centered(), QString("%1 / %2").arg(m_page).arg(lastPage));
     m_content
         ->add<TextField>(band.adjusted(counterWidth, 2, -nextSize.width() - 2 * inset, -2),
-                         Theme::body.sized(17), page.caption)
+                         Theme::body.sized(17), texts().*pageAt(m_page).caption)
         ->setWordWrap(true);
     m_btnNext->setPos(band.right() - inset - nextSize.width(), band.top() + inset);
+}
+
+void Help::point()
+{
+    const QRectF target = pageAt(m_page).target();
+    if (target.isEmpty())
+        return;
+    m_pointer = HelpPointer::add(m_content, band, target);
+    Tween::from(m_pointer, fadeTime, {.alpha = 0});
 }

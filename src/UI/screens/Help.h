@@ -15,9 +15,11 @@ private:
     void next();
     void showWelcome();
     void showPage();
+    void point();
 
     DisplayObject* m_content;
     QoSimpleButton* m_btnNext;
     QPointer<DisplayObject> m_pointer;
+    Timer m_pointing;
     int m_page = 1;
 };

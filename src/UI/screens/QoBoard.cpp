@@ -45,6 +45,16 @@ void addDot(DisplayObject* tool, qreal size, const QColor& color)
                  {color, Theme::backdropBottom, size});
 }
 
+void addEraser(DisplayObject* tool)
+{
+    auto* eraser = tool->add<Shape>(QRectF(-18, -9, 36, 18), [](QPainter& painter) {
+        Art::drawCard(painter, {-18, -9, 36, 18}, {Theme::text, Theme::backdropBottom, 4});
+        Art::drawCard(painter, {-5, -9, 23, 18}, {Theme::offOutline, Theme::backdropBottom, 3});
+    });
+    eraser->setPos(toolSize / 2, toolSize / 2);
+    eraser->setRotation(-45);
+}
+
 /// Exactly one is chosen, at first the first.
 void makeExclusive(const QList<QoDoubleStateButton*>& tools)
 {
@@ -110,7 +120,7 @@ void QoBoard::addInks()
         addDot(addInk(name, toolRect(area.left(), int(tools.size())), ink), 32, ink);
     addHeading(this, area.left(), tools.last()->x() + toolSize, texts().colore);
 
-    addInk("eraseInk", toolRect(erasersLeft, 0), Qt::black)->setGlyph(Glyph::AutoFixNormal, 30);
+    addEraser(addInk("eraseInk", toolRect(erasersLeft, 0), Qt::black));
     addHeading(this, erasersLeft, area.right(), texts().cancella);
     makeExclusive(tools);
 }

@@ -7,6 +7,7 @@
 #include "Platform/Stage/Stage.h"
 #include "Toolkit/checkBox.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 namespace {
@@ -34,9 +35,9 @@ QoLockedScreen::QoLockedScreen(int seconds, bool canBeLocked) : m_seconds(second
 void QoLockedScreen::addPinOption()
 {
     auto* chkAskPin = add<checkBox>();
-    TextField* label = chkAskPin->addLabel(texts().chiedi_pwd, 500);
     // No wider than its text, or the cloth would tick it.
-    label->setAutoSize(TextField::AutoSize::Left);
+    const qreal width = QFontMetricsF(Theme::body.font()).horizontalAdvance(texts().chiedi_pwd);
+    const TextField* label = chkAskPin->addLabel(texts().chiedi_pwd, width);
     chkAskPin->setPos(std::round((Stage::rect.width() - label->x() - label->textWidth()) / 2), 600);
     chkAskPin->onTap(this, [this, chkAskPin] {
         m_willLock = !m_willLock;

@@ -40,6 +40,7 @@ QoMsg::QoMsg()
     setPos(QoUiPosition::getMessageCoord());
     Art::addGlyph(this, Glyph::Mail, Art::squareAt({innerLeft + 12, topLine.center().y()}, 26),
                   Theme::accent);
+    m_testo->setSmallestSize(15);
     m_audio->setVolume(0.9);
 
     btnLeft->onTap(this, [this] { select(m_index + 1); });

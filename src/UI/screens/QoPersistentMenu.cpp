@@ -12,6 +12,7 @@
 #include "Toolkit/QoSimpleButton.h"
 #include "UI/panels/QoPanel_ChangePin.h"
 #include "UI/panels/QoPanel_IoT.h"
+#include "UI/panels/QoPanel_SystemSettings.h"
 #include "UI/panels/QoPanel_Utility.h"
 
 namespace {
@@ -238,6 +239,7 @@ void QoPersistentMenu::reveal(DisplayObject* panel)
 void QoPersistentMenu::showImpianti()
 {
     if (isOnPanel()) {
+        openAfresh<QoPanel_SystemSettings>(0);
         slideAway();
         return;
     }

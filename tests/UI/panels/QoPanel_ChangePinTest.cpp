@@ -1,6 +1,6 @@
 #include "UI/panels/QoPanel_ChangePin.h"
 
-#include "Toolkit/QoTextField.h"
+#include "Platform/Stage/NativeTextBox.h"
 #include "support/AppTest.h"
 #include "support/DropDown.h"
 
@@ -71,8 +71,10 @@ protected:
     {
         ui::tap(field);
         finishAnimations();
-        ASSERT_TRUE(ui::find<QoTextField>());
-        EXPECT_TRUE(field->isMasked() && ui::find<QoTextField>()->inputText->isMasked());
+        const auto* box = ui::find<NativeTextBox>();
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->keyboard(), NativeTextBox::Keyboard::MaskedNumber);
+        EXPECT_TRUE(field->isMasked());
         ui::type(pin);
         ui::tap(QPointF(1000, 740));
         finishAnimations();

@@ -2,6 +2,7 @@
 
 #include "Platform/Stage/SkinnedSlider.h"
 #include "Platform/Store/LocalStore.h"
+#include "QoDevices/QoDevice.h"
 #include "Toolkit/checkBox.h"
 #include "UI/panels/QoPanel_Languages.h"
 #include "support/AppTest.h"
@@ -38,7 +39,7 @@ TEST_F(UtilityPanel, ShowsTheBestSerialAndNoSliderWithoutAMap)
     qoSettings().serial = "from the states";
     open();
     EXPECT_TRUE(ui::findText("TS-000123"));
-    push(Doc::status({.serial = ""}));
+    qoSettings().kxStats.serial.clear();
     open();
     EXPECT_TRUE(ui::findText("from the states"));
 }
@@ -61,6 +62,7 @@ TEST_F(UtilityPanel, OneGestureOnTheSliderSetsTheIconSize)
         EXPECT_FALSE(ui::find<SkinnedSlider>());
         EXPECT_EQ(qoSettings().icosize, size);
         EXPECT_TRUE(ui::findText(caption));
+        EXPECT_EQ(ui::find<QoDevice>()->scaleX(), size);
     }
 }
 

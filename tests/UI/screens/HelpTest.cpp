@@ -39,6 +39,29 @@ TEST_F(Tour, LeadsThroughSectionOneAndBackHome)
     EXPECT_EQ(server.connections(), 0);
 }
 
+TEST_F(Tour, PointsOnlyAtWhatIsOnTheScreen)
+{
+    startDemo();
+    const auto ringed = [this](const QString& text) {
+        const DisplayObject* ring = ui::findNamed("ring", tour());
+        return ring && ring->stageBounds().contains(ui::centreOf(ui::findText(text)));
+    };
+    next();
+
+    for (const char* name : {"Taverna", "Clima", "Lampadario", "Luce colorata", "Luce colorata", "Luce colorata"}) {
+        next();
+        EXPECT_TRUE(ringed(name)) << name;
+    }
+    next();
+    EXPECT_TRUE(ui::findNamed("ring", tour()));
+    openSection(3);
+    next();
+    EXPECT_FALSE(ui::findNamed("ring", tour()));
+    next();
+    next();
+    EXPECT_TRUE(ringed("ORARI"));
+}
+
 TEST_F(Tour, LetsTheUserTryWhatItPointsAt)
 {
     startDemo();

@@ -1,6 +1,7 @@
 #include "UI/screens/QoLockedScreen.h"
 
 #include "Toolkit/checkBox.h"
+#include "UI/screens/QoPwCheck.h"
 #include "support/AppTest.h"
 #include "support/DropDown.h"
 
@@ -54,7 +55,13 @@ TEST_F(CleaningLock, TickedItEndsOnlyWithTheUsersPin)
     finishAnimations();
     ASSERT_TRUE(shown());
     EXPECT_THAT(ui::shownTexts(shown()), Contains("0"));
-    //PIN
+
+    for (const QChar digit : QString("3333"))
+        ui::tapText(digit, ui::find<QoPwCheck>());
+    ui::tapText("OK", ui::find<QoPwCheck>());
+    finishAnimations();
+    EXPECT_FALSE(shown());
+    EXPECT_FALSE(ui::find<QoPwCheck>());
 }
 
 TEST_F(CleaningLock, AsksNoPinAfterAResetOrInTheDemo)

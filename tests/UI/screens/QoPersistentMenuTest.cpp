@@ -165,6 +165,10 @@ TEST_F(DropDownMenu, OnThePanelResetRestartsTheTerminalOrTheProgram)
         advance(100ms);
         EXPECT_THAT(host.commands(), ElementsAre(command));
     }
+
+    DropDown::choose(*this, "Impostazioni");
+    EXPECT_TRUE(ui::findText(qoSettings().systemsArray.at(0).ipIn));
+    EXPECT_TRUE(app().qoManager());
 }
 
 TEST_F(DropDownMenu, OnlyTheFirstAnswerToThePinEntryOpensTheEditor)
