@@ -41,10 +41,9 @@ void QoWebBrowser::addStrip(const QString& title)
     on(Pointer::ReleaseOutside, this, [pressed] { pressed->setVisible(false); });
 
     Art::addGlyph(this, Glyph::Public, {14, 8, 19, 19}, Theme::mutedText);
-    add<TextField>(QRectF(42, 0, 700, stripHeight), Theme::caption, title);
-    add<TextField>(QRectF(780, 0, 200, stripHeight), Theme::strong.colored(accent).aligned(Qt::AlignRight),
-                   texts().chiudi_upper);
-    Art::addGlyph(this, Glyph::Close, {988, 6, 23, 23}, accent);
+    add<TextField>(QRectF(42, 0, 400, stripHeight), Theme::caption, title);
+    Art::addGlyph(this, Glyph::Close, {466, 6, 23, 23}, accent);
+    add<TextField>(QRectF(496, 0, 200, stripHeight), Theme::strong.colored(accent), texts().chiudi_upper);
 }
 
 void QoWebBrowser::onAddedToStage()
