@@ -34,6 +34,8 @@ public:
     QRectF face() const;
     /// The scale at which it stands on its map or wheel.
     qreal restingScale() const;
+    /// Its place in `contenitore`.
+    QPointF mapPos() const;
     /// The layer or wheel where the icon belongs; null for a counter.
     DisplayObject* contenitore() const { return m_contenitore; }
     /// Null when the device type has none.
@@ -101,7 +103,6 @@ protected:
 
 private:
     void showState(bool redrawsLook);
-    QPointF mapPos() const;
     void showMessage();
     void removeToolTip();
     void showBadge(bool shown);

@@ -52,7 +52,7 @@ PressEffect::PressEffect(const QoDevice& icon) : Clip(Timeline{.totalFrames = fr
     constexpr qreal ringWidth = 2.5;
     constexpr qreal gap = 1.5;
     const QRectF face = icon.face();
-    const qreal corner = face.width() > face.height() ? Theme::corner : face.height() / 2;
+    const qreal corner = face.height() / 2;
     const QPainterPath ring = ringAround(face.adjusted(-gap, -gap, gap, gap), corner + gap);
     setArt(
         face,

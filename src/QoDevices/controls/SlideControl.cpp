@@ -51,7 +51,7 @@ void SlideControl::shrinkIcon()
 {
     m_enlargement.stop();
     if (!qoDv().isEsploso() && !config().isLocked)
-        qoDv().setScale(qoSettings().icosize);
+        qoDv().setScale(qoDv().restingScale());
 }
 
 void SlideControl::moved(PointerEvent& event)

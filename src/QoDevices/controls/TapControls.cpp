@@ -6,8 +6,7 @@
 
 qodScene::qodScene(QoDevice& icon) : QoUserInteraction(icon)
 {
-    // The icon may write its name only after it has made its controller.
-    Clock::after(this, 0ms, [this] { takeLabelTaps(); });
+    takeLabelTaps();
 }
 
 void qodScene::takeLabelTaps()

@@ -16,11 +16,8 @@ void qodPopup::tapped(PointerEvent& event)
     const QString uom = qoDv().liveState().uom;
     switch (m_mode) {
     case Mode::JPG:
-        qoApp().showCamera(CameraKind::JPG, ViewerText::cameraSource(m_mode, uom),
-                           config().idIcon == "ico15001");
-        break;
     case Mode::MJPG:
-        qoApp().showCamera(CameraKind::MJPG, ViewerText::cameraSource(m_mode, uom),
+        qoApp().showCamera(m_mode == Mode::JPG ? CameraKind::JPG : CameraKind::MJPG, ViewerText::cameraSource(m_mode, uom),
                            config().idIcon == "ico15001");
         break;
     case Mode::VLC: break;

@@ -103,7 +103,7 @@ void qodAnalogSlider::endSlide()
     QPointF home = icon.detailPlace().icon;
     if (!icon.isEsploso()) {
         icon.contenitore()->addChildInPlace(&icon);
-        home = {config().dvGeoZone.xPos, config().dvGeoZone.yPos};
+        home = icon.mapPos();
     }
     Tween::to(&icon, returnTime, {.x = home.x(), .y = home.y()});
 }
