@@ -17,8 +17,8 @@ void qodPopup::tapped(PointerEvent& event)
     switch (m_mode) {
     case Mode::JPG:
     case Mode::MJPG:
-        qoApp().showCamera(m_mode == Mode::JPG ? CameraKind::JPG : CameraKind::MJPG, ViewerText::cameraSource(m_mode, uom),
-                           config().idIcon == "ico15001");
+        qoApp().showCamera(m_mode == Mode::JPG ? CameraKind::JPG : CameraKind::MJPG,
+                           ViewerText::cameraSource(m_mode, uom), config().idIcon == "ico15001");
         break;
     case Mode::VLC: break;
     case Mode::DoorPhone: qoApp().SIPCallReceived({}); break;

@@ -64,8 +64,8 @@ void QoPanel_ChangePin::addBlock(qreal left, int firstRow, int endRow)
         oldPin[row] = addField(oldLeft);
         newPin[row] = addField(newLeft);
         const QString whose = texts().utente + ' ' + userOf(row).simplified() + ": ";
-        Toolkit::setEntryCaption(oldPin[row], whose + texts().vecchio_pin);
-        Toolkit::setEntryCaption(newPin[row], whose + texts().nuovo_pin);
+        Toolkit::setEntryTitle(oldPin[row], whose + texts().vecchio_pin);
+        Toolkit::setEntryTitle(newPin[row], whose + texts().nuovo_pin);
     }
 }
 

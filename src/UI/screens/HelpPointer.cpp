@@ -55,7 +55,8 @@ void strokeLit(QPainter& painter, const QPainterPath& path)
 
 Shape* addPath(DisplayObject* parent, const QPainterPath& path)
 {
-    return parent->add<Shape>(path.boundingRect(), [path](QPainter& painter) { strokeLit(painter, path); }, glow);
+    return parent->add<Shape>(
+        path.boundingRect(), [path](QPainter& painter) { strokeLit(painter, path); }, glow);
 }
 
 } // namespace
@@ -93,8 +94,10 @@ QRectF emptySpot()
     if (!qoApp().findOpen<QoMenuZone>())
         return {};
     const QList<const QoDevice*> icons = shownIn<QoDevice>(&qoApp());
-    for (QRectF spot = Art::squareAt({500, 228}, spotSize); mapArea.contains(spot); spot.translate(0, spotSize)) {
-        if (std::ranges::none_of(icons, [spot](const QoDevice* icon) { return icon->stageBounds().intersects(spot); }))
+    for (QRectF spot = Art::squareAt({500, 228}, spotSize); mapArea.contains(spot);
+         spot.translate(0, spotSize)) {
+        if (std::ranges::none_of(
+                icons, [spot](const QoDevice* icon) { return icon->stageBounds().intersects(spot); }))
             return spot;
     }
     return {};

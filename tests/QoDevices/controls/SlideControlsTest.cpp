@@ -6,8 +6,8 @@
 namespace {
 
 const Doc::Device dimmer{.id = 30, .icon = "ico1010", .type = "qodAnalogSlider", .max = 100, .value = "50"};
-const Doc::Device colorLamp{.id = 40, .icon = "ico1020", .type = "qodAnalogRGB", .max = 255, .stateType = 20,
-                            .value = "0;0;0"};
+const Doc::Device colorLamp{
+    .id = 40, .icon = "ico1020", .type = "qodAnalogRGB", .max = 255, .stateType = 20, .value = "0;0;0"};
 
 class SlideControls : public ControlTest {
 protected:
@@ -164,7 +164,12 @@ TEST_F(SlideControls, MoveDuringTheFlightDoesNotStrandTheIcon)
 TEST_F(SlideControls, MusicSoundsOncePerRiseAsLoudAsItsLevel)
 {
     show({{.id = 47, .icon = "ico4001", .type = "qodAnalogMusic", .max = 100, .uom = "missing.mp3"},
-          {.id = 48, .icon = "ico4002", .type = "qodAnalogMusic", .max = 100, .value = "30", .uom = "melodia.mp3"}});
+          {.id = 48,
+           .icon = "ico4002",
+           .type = "qodAnalogMusic",
+           .max = 100,
+           .value = "30",
+           .uom = "melodia.mp3"}});
     ui::tap(middle);
     EXPECT_THAT(sent(), IsEmpty());
     server.setState(48, 1, 40);

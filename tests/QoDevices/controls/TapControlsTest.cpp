@@ -1,7 +1,8 @@
-#include "ControlFixture.h"
-#include "QoDevices/controls/StepControls.h"
 #include "QoDevices/controls/TapControls.h"
+
+#include "ControlFixture.h"
 #include "QoDevices/controls/ControlArt.h"
+#include "QoDevices/controls/StepControls.h"
 #include "QoDevices/controls/qodAnalogSlider.h"
 
 namespace {
@@ -125,7 +126,8 @@ TEST_F(TapControls, PanningTheMapByAnIconDoesNotOperateIt)
 
 TEST_F(TapControls, PushButtonFlashes)
 {
-    show({{.id = 35, .icon = "ico2010", .min = 1, .max = 1}, {.id = 36, .icon = "ico20000", .min = 1, .max = 1}});
+    show({{.id = 35, .icon = "ico2010", .min = 1, .max = 1},
+          {.id = 36, .icon = "ico20000", .min = 1, .max = 1}});
     server.ignore("qodv-state");
     ui::tap(middleOf(36));
     ui::tap(middle);
@@ -221,7 +223,12 @@ TEST_F(TapControls, ScheduleRowsAreWordedByTheController)
 {
     show({{.id = 1},
           {.id = 2, .type = "qodAnalogSlider", .max = 100, .presets = {{"50", "Mezzo"}}},
-          {.id = 3, .type = "qodAnalogNumber", .max = 30, .step = 0.3, .uom = "°C", .presets = {{"1.8", "Gelo"}}},
+          {.id = 3,
+           .type = "qodAnalogNumber",
+           .max = 30,
+           .step = 0.3,
+           .uom = "°C",
+           .presets = {{"1.8", "Gelo"}}},
           {.id = 4, .type = "qodAnalogRGB", .max = 255},
           {.id = 5, .type = "qodMediaCat"},
           {.id = 6, .type = "qodPopup", .max = 5}});

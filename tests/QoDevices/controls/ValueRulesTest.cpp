@@ -22,8 +22,8 @@ TEST(DeviceValues, ToggleGoesToTheOtherEnd)
 {
     const struct {
         double min, max, value, expected;
-    } cases[] = {{0, 100, 40, 0}, {0, 100, 0, 100}, {0, 100, NaN, 100}, {0, 100, -5, 100}, {100, 0, 40, 0},
-                 {100, 0, 0, 100}, {100, 0, NaN, 100}, {1, 1, 0, 1},    {1, 1, 7, 1}};
+    } cases[] = {{0, 100, 40, 0},  {0, 100, 0, 100},   {0, 100, NaN, 100}, {0, 100, -5, 100}, {100, 0, 40, 0},
+                 {100, 0, 0, 100}, {100, 0, NaN, 100}, {1, 1, 0, 1},       {1, 1, 7, 1}};
     for (const auto& c : cases)
         EXPECT_EQ(DeviceValues::toggled(range(c.min, c.max), c.value), c.expected) << c.min << " " << c.value;
 }
@@ -34,9 +34,10 @@ TEST(DeviceValues, StepIsHeldOnlyAtTheEndItMovesTowards)
         double step, value;
         Direction direction;
         double expected;
-    } cases[] = {{3, 9, Direction::Up, 10},    {3, 1, Direction::Down, 0},   {1, 12, Direction::Up, 10},
-                 {1, 12, Direction::Down, 11}, {1, -4, Direction::Up, -3},   {1, NaN, Direction::Up, 1},
-                 {NaN, 4, Direction::Up, 5},   {1, NaN, Direction::None, 0}, {0.1, 0.2, Direction::Up, 0.2 + 0.1}};
+    } cases[] = {
+        {3, 9, Direction::Up, 10},    {3, 1, Direction::Down, 0},   {1, 12, Direction::Up, 10},
+        {1, 12, Direction::Down, 11}, {1, -4, Direction::Up, -3},   {1, NaN, Direction::Up, 1},
+        {NaN, 4, Direction::Up, 5},   {1, NaN, Direction::None, 0}, {0.1, 0.2, Direction::Up, 0.2 + 0.1}};
     for (const auto& c : cases)
         EXPECT_EQ(DeviceValues::stepped(range(0, 10, c.step), c.value, c.direction), c.expected) << c.value;
 }
@@ -52,9 +53,8 @@ TEST(DeviceValues, FractionIsAlwaysUsable)
 
 TEST(ColorValues, TextsArePackedPartByPart)
 {
-    const std::pair<const char*, QRgb> cases[] = {{"255;128;0", 0xFF8000}, {"1", 0x010000},
-                                                  {"", 0},                 {"x;2.9;3;4", 0x000203},
-                                                  {"0;256;0", 0x010000}};
+    const std::pair<const char*, QRgb> cases[] = {
+        {"255;128;0", 0xFF8000}, {"1", 0x010000}, {"", 0}, {"x;2.9;3;4", 0x000203}, {"0;256;0", 0x010000}};
     for (const auto& [text, color] : cases)
         EXPECT_EQ(ColorValues::fromText(text), color) << text;
 }

@@ -26,8 +26,8 @@ TEST_F(Tour, LeadsThroughSectionOneAndBackHome)
     EXPECT_EQ(qoSettings().currentFuncZoneNum, 0);
 
     const language& t = texts();
-    for (const QString& caption : {t.demo_zona, t.demo_filtri, t.demo_slider, t.demo_rgb1, t.demo_rgb2, t.demo_rgb3,
-                                   t.demo_zoom, t.demo_pan, t.demo_schedule, t.demo_utility}) {
+    for (const QString& caption : {t.demo_zona, t.demo_filtri, t.demo_slider, t.demo_rgb1, t.demo_rgb2,
+                                   t.demo_rgb3, t.demo_zoom, t.demo_pan, t.demo_schedule, t.demo_utility}) {
         next();
         ASSERT_TRUE(tour());
         EXPECT_THAT(ui::shownTexts(tour()), Contains(caption));
@@ -48,7 +48,8 @@ TEST_F(Tour, PointsOnlyAtWhatIsOnTheScreen)
     };
     next();
 
-    for (const char* name : {"Taverna", "Clima", "Lampadario", "Luce colorata", "Luce colorata", "Luce colorata"}) {
+    for (const char* name :
+         {"Taverna", "Clima", "Lampadario", "Luce colorata", "Luce colorata", "Luce colorata"}) {
         next();
         EXPECT_TRUE(ringed(name)) << name;
     }

@@ -65,7 +65,8 @@ TEST_F(DropDownMenu, CloudEntryHasOneGateOnArrivalAndAStricterOneLater)
     push(Doc::status({.model = 1, .version = 370}));
     EXPECT_TRUE(isListed());
 
-    for (const auto& [model, version, listed] : {std::tuple{3, 370, false}, {2, 371, false}, {3, 371, true}}) {
+    for (const auto& [model, version, listed] :
+         {std::tuple{3, 370, false}, {2, 371, false}, {3, 371, true}}) {
         menu().showIotOptions(false);
         qoSettings().kxStats.model = model;
         qoSettings().kxStats.version = version;
