@@ -16,13 +16,6 @@ bool staysInFolder(QString name)
     return !name.isEmpty() && !name.replace('\\', '/').split('/').contains("..");
 }
 
-PictureSource sourceOf(const QString& mapFile)
-{
-    if (qoSettings().isDemo)
-        return AppFile{"client", mapFile};
-    return ServerAddress::of("client/" + mapFile);
-}
-
 } // namespace
 
 MapPictures::MapPictures(QObject* owner) : QObject(owner)
@@ -34,6 +27,13 @@ MapPictures& MapPictures::instance()
 {
     auto* pictures = qoApp().findChild<MapPictures*>({}, Qt::FindDirectChildrenOnly);
     return pictures ? *pictures : *new MapPictures(&qoApp());
+}
+
+PictureSource MapPictures::sourceOf(const QString& file)
+{
+    if (qoSettings().isDemo)
+        return AppFile{"client", file};
+    return ServerAddress::of("client/" + file);
 }
 
 void MapPictures::queueMaps()

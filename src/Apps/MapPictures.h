@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Net/Pictures.h"
+
 #include <QHash>
 #include <QImage>
 #include <QObject>
@@ -13,6 +15,8 @@ class MapPictures : public QObject {
 public:
     /// The one store; it ends with the root.
     static MapPictures& instance();
+    /// A picture in "client/": the server's, or in the demo the program's own.
+    static PictureSource sourceOf(const QString& file);
 
     /// Fetches the plans that have not been asked for since the last reset.
     void queueMaps();

@@ -209,3 +209,8 @@ bool Numbers::same(double one, double other)
 {
     return one == other || (std::isnan(one) && std::isnan(other));
 }
+
+bool Numbers::comesBefore(double one, double other)
+{
+    return !std::isnan(one) && (std::isnan(other) || one < other);
+}

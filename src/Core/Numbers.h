@@ -43,5 +43,7 @@ double roundToStepDecimals(double value, double step);
 
 /// Equality under which NaN equals NaN.
 bool same(double one, double other);
+/// An order that is safe to sort by: ascending, with NaN last.
+bool comesBefore(double one, double other);
 
 } // namespace Numbers

@@ -2,10 +2,32 @@
 
 #include "Apps/QoSection.h"
 
-/// The scenes section.
+class Pager;
+class SceneWheel;
+
+/// The scenes section: every scene as an icon, on wheels that take turns at the front.
 class Scenari : public QoSection {
     Q_OBJECT
 
 public:
     int functionID() const override { return 3; }
+
+    void redrawApp() override;
+    void ioTStateChanged(int id) override;
+
+protected:
+    void startApp() override;
+    void onRemovedFromStage() override;
+
+private:
+    void clear();
+    void addWheels();
+    void addPager();
+    void viewScrollWheel();
+
+    /// Owns all of one drawing.
+    QPointer<DisplayObject> m_container;
+    std::vector<SceneWheel*> m_wheels;
+    Pager* m_pager = nullptr;
+    int m_currWheelNum = 0;
 };

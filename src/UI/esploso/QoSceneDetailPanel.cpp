@@ -59,11 +59,6 @@ public:
     }
 };
 
-bool comesSooner(const QoSceneAction& one, const QoSceneAction& other)
-{
-    return !std::isnan(one.timer) && (std::isnan(other.timer) || one.timer < other.timer);
-}
-
 } // namespace
 
 QoSceneDetailPanel::QoSceneDetailPanel(const QoSceneConfig& scene) : m_idScene(scene.idScene)
@@ -93,7 +88,7 @@ void QoSceneDetailPanel::addFrame()
 void QoSceneDetailPanel::addRows(const QoSceneConfig& scene)
 {
     std::vector<QoSceneAction> actions = scene.actions;
-    std::stable_sort(actions.begin(), actions.end(), comesSooner);
+    std::ranges::stable_sort(actions, Numbers::comesBefore, &QoSceneAction::timer);
 
     auto* scroller = add<ScrollView>(viewport);
     scroller->bounceHorizontal = false;

@@ -12,7 +12,7 @@ protected:
     void next()
     {
         ui::tapText(texts().demo_avanti, tour());
-        finishAnimations();
+        advance(1500ms);
     }
 };
 

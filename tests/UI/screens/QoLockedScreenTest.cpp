@@ -56,9 +56,9 @@ TEST_F(CleaningLock, TickedItEndsOnlyWithTheUsersPin)
     ASSERT_TRUE(shown());
     EXPECT_THAT(ui::shownTexts(shown()), Contains("0"));
 
-    for (const QChar digit : QString("3333"))
-        ui::tapText(digit, ui::find<QoPwCheck>());
-    ui::tapText("OK", ui::find<QoPwCheck>());
+    ui::tap(ui::find<QoPwCheck>()->pinField);
+    ui::type("3333");
+    ui::tap(QPointF(1000, 740));
     finishAnimations();
     EXPECT_FALSE(shown());
     EXPECT_FALSE(ui::find<QoPwCheck>());
