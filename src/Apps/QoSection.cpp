@@ -32,10 +32,15 @@ void QoSection::funcZoneChanged(double tabId)
 
 void QoSection::slideIn()
 {
-    Tween::kill(this);
-    setX(-Stage::rect.width());
-    setAlpha(0);
-    Tween::to(this, entranceTime, {.x = stagePos().x(), .alpha = 1}, {.ease = QEasingCurve::OutCubic});
+    slideIn(this, -Stage::rect.width(), stagePos().x());
+}
+
+void QoSection::slideIn(DisplayObject* part, qreal fromX, qreal toX)
+{
+    Tween::kill(part);
+    part->setX(fromX);
+    part->setAlpha(0);
+    Tween::to(part, entranceTime, {.x = toX, .alpha = 1}, {.ease = QEasingCurve::OutCubic});
 }
 
 void QoSection::setHeader(const QString& text, const QColor& color)

@@ -43,6 +43,7 @@ protected:
 
     /// The entrance from the left.
     void slideIn();
+    static void slideIn(DisplayObject* part, qreal fromX, qreal toX);
     static void setHeader(const QString& text, const QColor& color);
 
     /// From now on the icon follows its device's state.

@@ -2,7 +2,8 @@
 
 #include "Art/Shapes.h"
 
-DisplayObject* Toolkit::addEmptyNotice(DisplayObject* parent, QPointF centre, Glyph glyph, const QString& text)
+DisplayObject* Toolkit::addEmptyNotice(DisplayObject* parent, QPointF centre, Glyph glyph,
+                                       const QString& text)
 {
     auto* notice = parent->add();
     notice->setPos(centre);

@@ -19,7 +19,8 @@ void drawDial(QPainter& painter)
     Art::drawCard(painter, Art::squareAt({}, 2 * radius - 20), {Theme::card, Theme::backdropTop, radius});
     for (int minute = 0; minute < 60; ++minute) {
         const bool isHour = minute % 5 == 0;
-        painter.setPen(QPen(isHour ? Theme::text : Theme::offOutline, isHour ? 4 : 2, Qt::SolidLine, Qt::RoundCap));
+        painter.setPen(
+            QPen(isHour ? Theme::text : Theme::offOutline, isHour ? 4 : 2, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(onDial(radius - 24, minute), onDial(radius - (isHour ? 42 : 32), minute));
     }
 }
@@ -38,7 +39,8 @@ ClockFace::ClockFace(const QString& version)
     add<Shape>(Art::squareAt({}, 2 * radius), drawDial);
     for (int hour = 1; hour <= 12; ++hour) {
         add<TextField>(Art::squareAt(onDial(radius - 74, hour * 5), 56),
-                       TextFormat{.size = 34, .weight = QFont::Light, .color = Theme::text}.centered(), QString::number(hour));
+                       TextFormat{.size = 34, .weight = QFont::Light, .color = Theme::text}.centered(),
+                       QString::number(hour));
     }
     Art::addWordmark(this, {0, -82})->setScale(0.5);
     add<TextField>(QRectF(-100, 70, 200, 24), Theme::caption.centered(), version);

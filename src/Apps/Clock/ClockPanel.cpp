@@ -15,7 +15,8 @@ constexpr qreal key = 56;
 QPointF addGroup(DisplayObject* panel, const QRectF& card, const QString& heading)
 {
     Art::addCard(panel, card, {.corner = Theme::largeCorner});
-    Art::addGroupHeading(panel, {card.left() + padding, card.top() + 12, innerWidth, 38}, heading, Theme::accent);
+    Art::addGroupHeading(panel, {card.left() + padding, card.top() + 12, innerWidth, 38}, heading,
+                         Theme::accent);
     return card.topLeft() + QPointF(padding, 66);
 }
 
@@ -34,8 +35,10 @@ ClockPanel::ClockPanel()
     addField(m_fldMin, "fldMin", times + QPointF(0, 100), texts().minuti);
 
     const QRectF lowest(times.x(), timeCard.bottom() - padding - key, innerWidth, key);
-    add<QoSimpleButton>(lowest, texts().conferma_upper, ButtonLook::Primary, Glyph::Check)->onTap(this, &ClockPanel::confirmed);
-    add<QoSimpleButton>(lowest.translated(0, -key - 8), texts().annulla_upper)->onTap(this, &ClockPanel::cancelled);
+    add<QoSimpleButton>(lowest, texts().conferma_upper, ButtonLook::Primary, Glyph::Check)
+        ->onTap(this, &ClockPanel::confirmed);
+    add<QoSimpleButton>(lowest.translated(0, -key - 8), texts().annulla_upper)
+        ->onTap(this, &ClockPanel::cancelled);
 }
 
 void ClockPanel::addField(Field& field, const QString& name, QPointF pos, const QString& caption)
@@ -45,7 +48,8 @@ void ClockPanel::addField(Field& field, const QString& name, QPointF pos, const 
     row->setName(name);
     row->setPos(pos);
     row->add<TextField>(QRectF(0, 0, innerWidth, captionHeight), Theme::caption.centered(), caption);
-    field.label_tf = row->add<TextField>(QRectF(key, captionHeight, innerWidth - 2 * key, key), Theme::title.centered());
+    field.label_tf =
+        row->add<TextField>(QRectF(key, captionHeight, innerWidth - 2 * key, key), Theme::title.centered());
 
     const bool isTime = &field == &m_fldOra || &field == &m_fldMin;
     for (const int step : {-1, 1}) {

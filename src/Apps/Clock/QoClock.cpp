@@ -67,5 +67,7 @@ void QoClock::closePanel()
 {
     startClock();
     m_contorno->setTouchable(false);
-    Tween::to(m_contorno, slideTime, {.y = yScomparsaContorno}).then(m_contorno, [this] { m_contorno->setVisible(false); });
+    Tween::to(m_contorno, slideTime, {.y = yScomparsaContorno}).then(m_contorno, [this] {
+        m_contorno->setVisible(false);
+    });
 }

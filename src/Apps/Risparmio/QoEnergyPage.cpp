@@ -22,7 +22,8 @@ std::vector<std::shared_ptr<QoDvConfig>> countersOf(int functionID, int tab, con
             }
         }
     }
-    std::ranges::stable_sort(counters, Numbers::comesBefore, [](const auto& config) { return config->dvGeoZone.zPos; });
+    std::ranges::stable_sort(counters, Numbers::comesBefore,
+                             [](const auto& config) { return config->dvGeoZone.zPos; });
     return counters;
 }
 
@@ -31,7 +32,8 @@ std::optional<QPointF> nextPlace(const QoEnergyPage& page, const QoDvConfig& con
 {
     if (page.counters.empty())
         return firstPlace + QPointF(0, 1);
-    QPointF place = page.counters.back().pos + QPointF(0, config.description.isEmpty() ? plainStep : describedStep);
+    QPointF place =
+        page.counters.back().pos + QPointF(0, config.description.isEmpty() ? plainStep : describedStep);
     if (place.y() > lowestY)
         place = {place.x() + columnStep, firstPlace.y()};
     return place.x() > farthestX ? std::nullopt : std::optional(place);
@@ -39,7 +41,8 @@ std::optional<QPointF> nextPlace(const QoEnergyPage& page, const QoDvConfig& con
 
 } // namespace
 
-std::vector<QoEnergyPage> layOutCounters(const QoFuncZone& section, int functionID, const DeviceTable& devices)
+std::vector<QoEnergyPage> layOutCounters(const QoFuncZone& section, int functionID,
+                                         const DeviceTable& devices)
 {
     std::vector<QoEnergyPage> pages;
     for (const auto& [tab, subZone] : section.subZones) {

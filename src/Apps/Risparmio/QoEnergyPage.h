@@ -17,4 +17,5 @@ struct QoEnergyPage {
 };
 
 /// A page for each tab of `section`, followed by further ones where its counters overflow.
-std::vector<QoEnergyPage> layOutCounters(const QoFuncZone& section, int functionID, const DeviceTable& devices);
+std::vector<QoEnergyPage> layOutCounters(const QoFuncZone& section, int functionID,
+                                         const DeviceTable& devices);

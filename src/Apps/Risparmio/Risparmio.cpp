@@ -57,7 +57,8 @@ void Risparmio::_init()
     m_pictureLoading = std::make_unique<QObject>();
     if (!showsPictures())
         return;
-    for (const auto& file : {std::pair(Sheet::Main, "screenDemoRisparmio.jpg"), std::pair(Sheet::Logger, "screenDemoPreferiti.jpg"),
+    for (const auto& file : {std::pair(Sheet::Main, "screenDemoRisparmio.jpg"),
+                             std::pair(Sheet::Logger, "screenDemoPreferiti.jpg"),
                              std::pair(Sheet::Dashboard, "screenDemoEnergy.jpg")}) {
         Pictures::load(m_pictureLoading.get(), MapPictures::sourceOf(file.second),
                        [this, sheet = file.first](const QImage& picture, const QString&) {
@@ -106,7 +107,8 @@ void Risparmio::redrawApp()
 void Risparmio::drawPages()
 {
     const QColor color = Theme::sectionColor(functionID());
-    m_pages = layOutCounters(qoSettings().funcZones.value(functionID()), functionID(), qoSettings().dvConfigList);
+    m_pages =
+        layOutCounters(qoSettings().funcZones.value(functionID()), functionID(), qoSettings().dvConfigList);
     if (m_pages.empty())
         m_pages.push_back({texts().risparmio});
     for (const QoEnergyPage& page : m_pages)
@@ -166,8 +168,9 @@ void Risparmio::turnPage(int step)
 void Risparmio::addSheetButton(Sheet sheet, const QRectF& rect)
 {
     const bool isLogger = sheet == Sheet::Logger;
-    auto* button = m_container->add<QoSimpleButton>(rect, isLogger ? texts().storico_consumi : texts().cruscotto,
-                                                    ButtonLook::Plain, isLogger ? Glyph::ShowChart : Glyph::Dashboard);
+    auto* button =
+        m_container->add<QoSimpleButton>(rect, isLogger ? texts().storico_consumi : texts().cruscotto,
+                                         ButtonLook::Plain, isLogger ? Glyph::ShowChart : Glyph::Dashboard);
     button->setColor(Theme::sectionColor(functionID()));
     button->onTap(this, [this, sheet, guard = TapGuard()]() mutable {
         if (guard.accept())

@@ -74,7 +74,8 @@ void Scenari::redrawApp()
     clear();
     m_container = add();
     addWheels();
-    setHeader(m_wheels.empty() ? texts().war_no_scenari : texts().scenari_lowerCase, Theme::sectionColor(headerColorEntry));
+    setHeader(m_wheels.empty() ? texts().war_no_scenari : texts().scenari_lowerCase,
+              Theme::sectionColor(headerColorEntry));
     if (m_wheels.empty()) {
         Toolkit::addEmptyNotice(m_container, globalToLocal({512, 360}), Glyph::AutoAwesome, {});
         return;
@@ -98,7 +99,8 @@ void Scenari::addWheels()
 
 void Scenari::addPager()
 {
-    m_pager = m_container->add<Pager>(static_cast<int>(m_wheels.size()), m_currWheelNum, Theme::sectionColor(functionID()));
+    m_pager = m_container->add<Pager>(static_cast<int>(m_wheels.size()), m_currWheelNum,
+                                      Theme::sectionColor(functionID()));
     m_pager->setPos(globalToLocal(pagerPos));
     m_pager->isSwipeTaken = SceneDetail::isOpen;
     connect(m_pager, &Pager::turned, this, &Scenari::viewScrollWheel);
@@ -120,14 +122,15 @@ void Scenari::viewScrollWheel()
 {
     m_currWheelNum = m_pager->page();
     for (int i = 0; i < std::ssize(m_wheels); ++i) {
-        const Place& place = i == m_currWheelNum       ? front
+        const Place& place = i == m_currWheelNum        ? front
                              : i == m_pager->pageAt(1)  ? right
                              : i == m_pager->pageAt(-1) ? left
                                                         : parked;
         const QPointF target = globalToLocal(place.pos);
         constexpr TweenOptions ease{.ease = QEasingCurve::OutQuart};
         Tween::to(m_wheels[i], slideTime, {.x = target.x()}, ease);
-        Tween::to(m_wheels[i], place.time, {.y = target.y(), .scale = place.scale, .alpha = place.alpha}, ease);
+        Tween::to(m_wheels[i], place.time, {.y = target.y(), .scale = place.scale, .alpha = place.alpha},
+                  ease);
         // The parked wheels lie, tiny, in the middle of the front one.
         m_wheels[i]->setTouchable(i == m_currWheelNum);
     }

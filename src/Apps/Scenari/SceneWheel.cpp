@@ -32,17 +32,21 @@ qreal angleOf(int place)
 
 QPointF finalPoint(int place)
 {
-    const qreal shift = place == 0 ? -poleOffset : place == SceneWheel::numOfItemsinWheel / 2 ? poleOffset : 0;
+    const qreal shift = place == 0                                   ? -poleOffset
+                        : place == SceneWheel::numOfItemsinWheel / 2 ? poleOffset
+                                                                     : 0;
     return onCircle(angleOf(place)) + QPointF(0, shift);
 }
 
 void drawHub(QPainter& painter)
 {
     const QColor color = Theme::sectionColor(3);
-    Art::drawCard(painter, Art::squareAt(hub, 280), {Theme::withAlpha(Theme::card, 0.55), Theme::outline, 140});
+    Art::drawCard(painter, Art::squareAt(hub, 280),
+                  {Theme::withAlpha(Theme::card, 0.55), Theme::outline, 140});
     painter.setPen(QPen(color, 3, Qt::SolidLine, Qt::RoundCap));
     for (int place = 0; place < SceneWheel::numOfItemsinWheel; ++place)
-        painter.drawLine(hub + QLineF::fromPolar(112, angleOf(place)).p2(), hub + QLineF::fromPolar(124, angleOf(place)).p2());
+        painter.drawLine(hub + QLineF::fromPolar(112, angleOf(place)).p2(),
+                         hub + QLineF::fromPolar(124, angleOf(place)).p2());
     Art::drawCard(painter, Art::squareAt(hub, 136), {Theme::wash(color), {}, 68});
     Art::drawGlyph(painter, Glyph::AutoAwesome, Art::squareAt(hub, 72), color);
 }

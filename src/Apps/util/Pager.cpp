@@ -13,7 +13,8 @@ constexpr qreal arrow = Pager::size.height();
 Pager::Pager(int count, int page, const QColor& color)
     : butSX(add<QoSimpleButton>(QRectF(0, 0, arrow, arrow), Glyph::ChevronLeft)),
       butDX(add<QoSimpleButton>(QRectF(size.width() - arrow, 0, arrow, arrow), Glyph::ChevronRight)),
-      m_number(add<TextField>(QRectF(arrow, 0, size.width() - 2 * arrow, arrow), Theme::button.colored(Theme::mutedText))),
+      m_number(add<TextField>(QRectF(arrow, 0, size.width() - 2 * arrow, arrow),
+                              Theme::button.colored(Theme::mutedText))),
       m_count(std::max(count, 1)), m_page(page < count ? page : 0)
 {
     butSX->setColor(color);

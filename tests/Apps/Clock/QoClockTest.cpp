@@ -21,7 +21,10 @@ protected:
         ui::tap(ui::find<ClockFace>());
         finishAnimations();
     }
-    static void step(const QString& field, const QString& button) { ui::tap(ui::findNamed(button, ui::findNamed(field))); }
+    static void step(const QString& field, const QString& button)
+    {
+        ui::tap(ui::findNamed(button, ui::findNamed(field)));
+    }
 };
 
 } // namespace

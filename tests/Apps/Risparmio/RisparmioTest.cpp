@@ -37,7 +37,8 @@ TEST(EnergyPages, DescriptionsTakeRoomAndOddTabsAndOrdersAreHarmless)
         config->dvFuncZones = {{4, {{2000000000, "x"}}}};
         devices.set(id, {config});
     }
-    const auto pages = layOutCounters({.subZones = {{3, {3, "Vuota"}}, {2000000000, {0, "Piena"}}}}, 4, devices);
+    const auto pages =
+        layOutCounters({.subZones = {{3, {3, "Vuota"}}, {2000000000, {0, "Piena"}}}}, 4, devices);
 
     ASSERT_EQ(pages.size(), 3);
     EXPECT_TRUE(pages[0].counters.empty());

@@ -1,0 +1,187 @@
+#include "Apps/Utili/QoScheduleDisplay.h"
+#include "Apps/Utili/QoScheduleFM.h"
+#include "Toolkit/QoDoubleStateButton.h"
+#include "Toolkit/QoPopup.h"
+#include "Toolkit/QoSimpleButton.h"
+#include "Toolkit/ScrollView.h"
+#include "support/MapTest.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+const QString ask24 = "<qodv-schedule-ask>24</qodv-schedule-ask>";
+const QString ask25 = "<qodv-schedule-ask>25</qodv-schedule-ask>";
+const Doc::Action morning{
+    .date = "2024;03;05", .time = "07;30", .everyDay = true, .state = Doc::S(24, 1, 21)};
+const Doc::Action once{.date = "2024;03;09", .time = "18;00"};
+
+class Overview : public MapTest {
+protected:
+    Overview()
+    {
+        server.setZones({{.label = "Casa"}});
+        server.setDevices({{.id = 24,
+                            .label = "Term",
+                            .description = "Sala",
+                            .icon = "ico20000",
+                            .type = "qodAnalogNumber",
+                            .max = 30,
+                            .uom = "°C",
+                            .presets = {{"21", "Comfort"}}},
+                           {.id = 25, .x = 300}});
+        server.setSchedules({.device = 24, .actions = {morning}});
+    }
+    /// What was sent, once its answers have been drawn.
+    QStringList traffic()
+    {
+        const QStringList messages = sent();
+        finishAnimations();
+        advance(1ms);
+        return messages;
+    }
+    QStringList open()
+    {
+        openSection(7);
+        return traffic();
+    }
+    static QList<QoScheduleDisplay*> rows() { return ui::findAll<QoScheduleDisplay>(); }
+    void choose(int row, const QString& button)
+    {
+        ui::tap(rows().value(row));
+        Clock::advanceFrames(2);
+        ui::tap(ui::findNamed(button));
+    }
+    void answer(const QString& button)
+    {
+        finishAnimations();
+        ui::tapText(button, &QoPopup::instance());
+        finishAnimations();
+    }
+};
+
+} // namespace
+
+TEST_F(Overview, ListsEachActionOnceHoweverTheAnswersOverlap)
+{
+    server.ignore("qodv-schedule-ask");
+    EXPECT_THAT(open(), ElementsAre(ask24, ask25));
+    push(server.schedules(24));
+    ui::tapText("tutti i giorni");
+    EXPECT_THAT(traffic(), ElementsAre(ask24, ask25));
+    EXPECT_THAT(rows(), IsEmpty());
+
+    for (const int device : {25, 24, 25})
+        push(server.schedules(device));
+    traffic();
+    EXPECT_THAT(
+        ui::shownTexts(ui::find<ScrollView>()),
+        ElementsAre("Casa", "Comfort °C", "Term : Sala", "Comfort °C  alle 07:30 tutti i giorni, Casa"));
+
+    ui::tapText("Zone");
+    EXPECT_THAT(traffic(), IsEmpty());
+    ui::tapText("Data e ora");
+    traffic();
+    ui::tapText("tutti i giorni", shownSection()->displayChildren().back());
+    traffic();
+    for (const int device : {24, 25})
+        push(server.schedules(device));
+    traffic();
+    EXPECT_EQ(ui::shownTexts(ui::find<ScrollView>()).value(0), "Mercoledì 6 Marzo");
+}
+
+TEST_F(Overview, TabsNarrowTheListWithoutAskingAndOneStaysSelected)
+{
+    server.setSchedules({.device = 25, .enabled = false, .actions = {once, once}});
+    open();
+    ui::tapText("Inattive");
+    ui::tapText("Inattive");
+    EXPECT_EQ(rows().size(), 2);
+    EXPECT_THAT(traffic(), IsEmpty());
+
+    goHome();
+    open();
+    QStringList selected;
+    for (const auto* tab : ui::findAll<QoDoubleStateButton>(shownSection())) {
+        if (tab->selected())
+            selected << tab->label();
+    }
+    EXPECT_THAT(selected, ElementsAre("Inattive", "Disp."));
+    EXPECT_EQ(rows().size(), 2);
+}
+
+TEST_F(Overview, DeleteAsksFirstAndWritesTheRestToTheDeviceEvenOfANamelessList)
+{
+    server.setSchedules(24, Doc::schedules({.device = 24, .actions = {morning, {.state = Doc::S(24, 1, 5)}}})
+                                .replace("<iddv>24</iddv>", "<iddv></iddv>")
+                                .replace("idpos=\"1\"", "idpos=\"2000000000\""));
+    open();
+    choose(1, "btnElimina");
+    answer("ANNULLA");
+    EXPECT_THAT(traffic(), IsEmpty());
+    EXPECT_FALSE(ui::find<QoScheduleFM>());
+
+    choose(1, "btnElimina");
+    answer("CONFERMA");
+    EXPECT_THAT(traffic(), ElementsAre(Doc::schedules({.device = 24, .actions = {morning}}), ask24, ask25));
+    EXPECT_EQ(rows().size(), 1);
+}
+
+TEST_F(Overview, AConfirmationIsDroppedWhenItsListHasBeenReplaced)
+{
+    open();
+    choose(0, "btnElimina");
+    push(Doc::schedules({.device = 24, .actions = {once, morning}}));
+    answer("CONFERMA");
+    EXPECT_THAT(traffic(), IsEmpty());
+}
+
+TEST_F(Overview, SwitchingOneListOrAllSparesALockedOne)
+{
+    server.setSchedules({.device = 25, .locked = true, .actions = {once}});
+    open();
+    for (const char* button : {"btnToggle", "btnElimina"})
+        choose(1, button);
+    EXPECT_THAT(traffic(), IsEmpty());
+    EXPECT_FALSE(QoPopup::instance().isOnStage());
+
+    const QString suspended = Doc::schedules({.device = 24, .enabled = false, .actions = {morning}});
+    choose(0, "btnToggle");
+    EXPECT_THAT(traffic(), ElementsAre(suspended, ask24, ask25));
+    answer("OK");
+
+    ui::tapText("Attiva");
+    EXPECT_EQ(QoPopup::instance().txtLabel->text(), "Abilita tutte le schedulazioni?");
+    answer("CONFERMA");
+    EXPECT_THAT(traffic(), ElementsAre(Doc::schedules({.device = 24, .actions = {morning}}), ask24, ask25));
+
+    ui::tapText("Sospendi");
+    EXPECT_EQ(QoPopup::instance().txtLabel->text(), "Sospendi tutte le schedulazioni?");
+    answer("CONFERMA");
+    EXPECT_THAT(traffic(), ElementsAre(suspended, ask24, ask25));
+}
+
+TEST_F(Overview, TheEyeShowsTheDeviceGlowingOnItsMap)
+{
+    open();
+    choose(0, "btnEye");
+    advance(1500ms);
+    EXPECT_EQ(shownSection()->functionID(), 1);
+    EXPECT_TRUE(icon(24)->hasGlow());
+    EXPECT_FALSE(icon(25)->hasGlow());
+}
+
+TEST_F(Overview, ALongListScrollsToItsLastRow)
+{
+    QList<Doc::Action> actions(200, once);
+    actions.last().time = "23;59";
+    server.setSchedules({.device = 25, .actions = actions});
+    open();
+    EXPECT_LT(rows().size(), 10);
+
+    ui::find<ScrollView>()->setContentOffsetWithAdjustment({0, -1000000});
+    finishAnimations();
+    EXPECT_THAT(ui::shownTexts(rows().last()).last().toStdString(), testing::HasSubstr("alle 23:59"));
+    EXPECT_LT(rows().last()->stageBounds().bottom(), 685);
+}
