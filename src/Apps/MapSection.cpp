@@ -9,7 +9,6 @@
 #include "QoDevices/IconFactory.h"
 
 #include <QLoggingCategory>
-#include <QPainter>
 
 namespace {
 
@@ -20,25 +19,6 @@ constexpr Milliseconds iconFadeTime = 1000ms;
 constexpr QColor highlight{0xFF, 0xFF, 0x00};
 constexpr qreal highlightBlur = 25;
 constexpr double highlightSpeed = 1.2;
-
-DisplayObject* addLoadingSymbol(DisplayObject* layer, const QColor& color)
-{
-    constexpr qreal degreesPerFrame = 6;
-    const QRectF ring = Art::squareAt({}, 52);
-    auto* symbol = layer->add<Shape>(
-        ring,
-        [ring, color](QPainter& painter) {
-            painter.setPen(QPen(Theme::outline, 4));
-            painter.drawEllipse(ring);
-            painter.setPen(QPen(color, 4, Qt::SolidLine, Qt::RoundCap));
-            painter.drawArc(ring, 0, 100 * 16);
-        },
-        3);
-    symbol->setName("ico_loading");
-    symbol->setPos(MapViewport::frame.center());
-    Clock::everyFrame(symbol, [symbol] { symbol->setRotation(symbol->rotation() + degreesPerFrame); });
-    return symbol;
-}
 
 } // namespace
 
@@ -104,7 +84,9 @@ void MapSection::addPlan(const QString& mapFile)
 {
     const MapPictures* pictures = &MapPictures::instance();
     if (!pictures->hasLoadedMaps()) {
-        DisplayObject* symbol = addLoadingSymbol(m_deviceLayer, Theme::sectionColor(functionID()));
+        DisplayObject* symbol = Art::addSpinner(m_deviceLayer, MapViewport::frame.center(), 52,
+                                                Theme::sectionColor(functionID()));
+        symbol->setName("ico_loading");
         connect(pictures, &MapPictures::completed, symbol, &DisplayObject::dispose);
     }
 

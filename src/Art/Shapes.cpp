@@ -121,6 +121,23 @@ TextField* addGroupHeading(DisplayObject* parent, const QRectF& rect, const QStr
     return parent->add<TextField>(rect.adjusted(4, 0, -4, -rule), Theme::overline, text);
 }
 
+DisplayObject* addSpinner(DisplayObject* parent, QPointF centre, qreal size, const QColor& color)
+{
+    constexpr qreal degreesPerFrame = 6;
+    constexpr qreal stroke = 4;
+    const QRectF ring = squareAt({}, size);
+    const auto draw = [=](QPainter& painter) {
+        painter.setPen(QPen(Theme::outline, stroke));
+        painter.drawEllipse(ring);
+        painter.setPen(QPen(color, stroke, Qt::SolidLine, Qt::RoundCap));
+        painter.drawArc(ring, 0, 100 * 16);
+    };
+    auto* spinner = parent->add<Shape>(ring, draw, stroke);
+    spinner->setPos(centre);
+    Clock::everyFrame(spinner, [spinner] { spinner->setRotation(spinner->rotation() + degreesPerFrame); });
+    return spinner;
+}
+
 DisplayObject* addWordmark(DisplayObject* parent, QPointF centre)
 {
     auto* wordmark = parent->add();

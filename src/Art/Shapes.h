@@ -34,6 +34,8 @@ Shape* addBackdrop(DisplayObject* parent);
 /// A group's name in small capitals, over a rule in `color` along the bottom of `rect`.
 TextField* addGroupHeading(DisplayObject* parent, const QRectF& rect, const QString& text,
                            const QColor& color);
+/// A ring that turns until it is disposed of.
+DisplayObject* addSpinner(DisplayObject* parent, QPointF centre, qreal size, const QColor& color);
 /// The house and the product's name, 290 x 48 about `centre`.
 DisplayObject* addWordmark(DisplayObject* parent, QPointF centre);
 

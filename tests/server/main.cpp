@@ -1,5 +1,6 @@
 #include "DemoCameras.h"
 #include "support/HomeServer.h"
+#include "support/MusicService.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -56,6 +57,7 @@ int main(int argc, char** argv)
     const QCommandLineOption dataPort("port", "The data port; 0 takes a free one.", "number", "6060");
     const QCommandLineOption webPort("web-port", "The web port; 0 takes a free one.", "number", "6090");
     const QCommandLineOption cameraPort("camera-port", "The port of the cameras.", "number", "8081");
+    const QCommandLineOption musicPort("music-port", "The port of the music service.", "number", "8083");
     const QCommandLineOption pins("pins", "The PIN list: master, security, client 1, ...", "list",
                                   "1111;2222;3333");
     QCommandLineParser options;
@@ -66,7 +68,7 @@ int main(int argc, char** argv)
         "  hangup                closes the connections\n"
         "  stall, resume         stops and resumes answering");
     options.addHelpOption();
-    options.addOptions({dataPort, webPort, cameraPort, pins});
+    options.addOptions({dataPort, webPort, cameraPort, musicPort, pins});
     options.process(application);
 
     const auto port = [&](const QCommandLineOption& option) {
@@ -87,6 +89,9 @@ int main(int argc, char** argv)
     const DemoCameras cameras(port(cameraPort), [](const QString& target) { print("GET " + target); });
     if (!cameras.isListening())
         QTextStream(stderr) << "No cameras: their port is taken." << Qt::endl;
+    const MusicService music(port(musicPort));
+    if (!music.web.isListening())
+        QTextStream(stderr) << "No music: its port is taken." << Qt::endl;
     obeyInput(server);
     print(QString("Listening on 127.0.0.1: data port %1, web port %2")
               .arg(server.dataPort())
