@@ -4,6 +4,7 @@
 #include "support/MusicService.h"
 
 #include <QTest>
+#include <QWidget>
 
 namespace {
 
@@ -28,7 +29,8 @@ TEST_F(MusicSignIn, RunsThroughTheRealEngine)
     ASSERT_TRUE(waitUntil([&] {
         if (const auto* view = ui::find<WebView>();
             view && !music.web.requestLines().contains("POST /api/token"))
-            QTest::mouseClick(view->widget()->focusProxy(), Qt::LeftButton, {}, {}, 50);
+            QTest::mouseClick(stage.window()->windowHandle(), Qt::LeftButton, {},
+                              ui::centreOf(view).toPoint(), 50);
         return ui::findText("Playing:") != nullptr;
     }));
     EXPECT_FALSE(ui::find<WebView>());

@@ -10,8 +10,8 @@
 #include "Toolkit/QoDoubleStateButton.h"
 
 namespace {
-constexpr qreal topRow = -42;
-constexpr qreal tabHeight = 40;
+constexpr qreal topRow = -44;
+constexpr qreal tabHeight = Theme::touchTarget;
 constexpr qreal tabGap = 2;
 constexpr QRect scheduleContainer(12, 4, 796, 563);
 constexpr QPointF filterPanelPos(820, topRow);
