@@ -1,17 +1,15 @@
 #pragma once
 
-#include "Apps/QoSection.h"
-#include "QoDevices/QoDevice.h"
 #include "QoDevices/QoUserInteraction.h"
 #include "QoDevices/controls/util/FeedbackText.h"
-#include "support/AppTest.h"
+#include "support/MapTest.h"
 
 using Doc::S;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// Devices on the first section's map, side by side from `home` on.
-class ControlTest : public AppTest {
+class ControlTest : public MapTest {
 protected:
     /// The first icon's top left and middle, on the stage.
     static constexpr QPointF home{300, 318};
@@ -23,21 +21,12 @@ protected:
             devices[i].x = 300 + 100 * (i % 5);
             devices[i].y = 200 + 70 * (i / 5);
         }
-        server.setDevices(devices);
-        openSection(1);
+        MapTest::show(devices);
         finishAnimations();
         sent();
     }
 
-    static QoDevice* icon(double id)
-    {
-        for (QoDevice* found : ui::findAll<QoDevice>()) {
-            if (found->qoDvConfig().idDv == id)
-                return found;
-        }
-        throw std::runtime_error("no such icon");
-    }
-    static QPointF middleOf(double id) { return icon(id)->localToGlobal({20, 20}); }
+    static QPointF middleOf(int id) { return icon(id)->localToGlobal({20, 20}); }
 
     static QString label()
     {
@@ -46,7 +35,7 @@ protected:
     }
 
     /// Holds the icon until its detail view is open, and forgets what that sent.
-    void openDetail(double id)
+    void openDetail(int id)
     {
         ui::hold(middleOf(id), 1200ms);
         finishAnimations();

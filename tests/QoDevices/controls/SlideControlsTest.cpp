@@ -12,7 +12,7 @@ const Doc::Device colorLamp{
 class SlideControls : public ControlTest {
 protected:
     /// Presses and goes just far enough for a slide.
-    void grab(double id)
+    void grab(int id)
     {
         ui::press(middleOf(id));
         rise(13);
