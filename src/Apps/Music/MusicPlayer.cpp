@@ -69,6 +69,8 @@ void MusicPlayer::onTryConnect()
     DisplayObject* frame = newScreen();
     Art::addCard(frame, signInPage.adjusted(-frameWidth, -frameWidth, frameWidth, frameWidth),
                  {Theme::raisedCard, Theme::sectionColor(functionID())});
+    // Shows until the page has been drawn over it.
+    frame->add<TextField>(signInPage, Theme::body.colored(Theme::mutedText).centered(), texts().caricamento);
     auto* btnChiudi = frame->add<QoSimpleButton>(closeButton, Glyph::Close);
     btnChiudi->setName("btnChiudi");
     btnChiudi->onTap(this, &MusicPlayer::showLinkButton);
