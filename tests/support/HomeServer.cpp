@@ -254,6 +254,13 @@ void HomeServer::refuse(bool refused)
         m_listener.listen(QHostAddress::LocalHost, m_dataPort);
 }
 
+void HomeServer::forget()
+{
+    m_bytes.clear();
+    m_messages.clear();
+    m_web->clearRequests();
+}
+
 QByteArray HomeServer::bytes()
 {
     settle();

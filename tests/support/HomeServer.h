@@ -102,6 +102,8 @@ public:
     bool isConnected();
     /// How many connections the data port has taken.
     int connections();
+    /// Empties the record, for a long run.
+    void forget();
 
 signals:
     void received(const QString& message);

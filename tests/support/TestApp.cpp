@@ -8,7 +8,9 @@
 #include "Shell/Navigation.h"
 #include "Shell/SavedChoices.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QNetworkReply>
 
 #include <stdexcept>
 
@@ -219,6 +221,18 @@ void TestApp::advance(Milliseconds span)
     constexpr Milliseconds longestStep = 1000ms;
     for (; span > 0ms; span -= longestStep) {
         Clock::advance(std::min(span, longestStep));
+        server.settle();
+    }
+}
+
+void TestApp::finishDownloads()
+{
+    server.settle();
+    const auto isQuiet = [] {
+        return std::ranges::none_of(qApp->findChildren<QNetworkReply*>(), &QNetworkReply::isRunning);
+    };
+    while (!isQuiet()) {
+        require(waitUntil(isQuiet), "finish the downloads");
         server.settle();
     }
 }

@@ -63,6 +63,8 @@ public:
     void advance(Milliseconds span);
     /// Runs frames until nothing moves, for 5 s at most.
     void finishAnimations();
+    /// Lets every download end and the socket fall quiet.
+    void finishDownloads();
 
     DaDovevavozezEZIR& app() const;
     /// Null at home.

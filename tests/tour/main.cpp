@@ -1,17 +1,16 @@
 // Walks every screen on the held clock, in each language, and saves a picture of it.
 
+#include "Apps/Clock/ClockFace.h"
+#include "Apps/Utili/QoScheduleDisplay.h"
+#include "Info/QoSettings.h"
+#include "Info/language.h"
 #include "QoDevices/QoDevice.h"
+#include "UI/screens/QoPwCheck.h"
 #include "server/DemoCameras.h"
 #include "support/DropDown.h"
 #include "support/FakeWebPage.h"
 #include "support/MusicService.h"
 #include "support/TestApp.h"
-
-#include "Apps/Clock/ClockFace.h"
-#include "Apps/Utili/QoScheduleDisplay.h"
-#include "Info/QoSettings.h"
-#include "Info/language.h"
-#include "UI/screens/QoPwCheck.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -32,18 +31,22 @@ public:
     {
         m_music.makeCurrent();
         server.services = {.google = 1, .alexa = 0, .telegram = 1, .ifttt = 0};
-        server.setSchedules({.device = dimmer,
-                             .actions = {{.time = "18;30", .everyDay = true, .state = Doc::S(dimmer, 1, 60)},
-                                         {.time = "22;45", .weekly = "0;1;1;1;1;0;0", .state = Doc::S(dimmer, 1, 10)},
-                                         {.date = "2024;03;15", .time = "23;30", .monthly = true, .state = Doc::S(dimmer, 1, 0)}}});
-        server.setSchedules({.device = 11, .enabled = false, .actions = {{.time = "07;15", .everyDay = true}}});
+        server.setSchedules(
+            {.device = dimmer,
+             .actions = {
+                 {.time = "18;30", .everyDay = true, .state = Doc::S(dimmer, 1, 60)},
+                 {.time = "22;45", .weekly = "0;1;1;1;1;0;0", .state = Doc::S(dimmer, 1, 10)},
+                 {.date = "2024;03;15", .time = "23;30", .monthly = true, .state = Doc::S(dimmer, 1, 0)}}});
+        server.setSchedules(
+            {.device = 11, .enabled = false, .actions = {{.time = "07;15", .everyDay = true}}});
         chooseLanguage(m_code);
     }
 
     void walk()
     {
-        for (const auto leg : {&Tour::startScreens, &Tour::maps, &Tour::detailView, &Tour::modules, &Tour::music,
-                               &Tour::panels, &Tour::overlays, &Tour::favourites, &Tour::demo}) {
+        for (const auto leg :
+             {&Tour::startScreens, &Tour::maps, &Tour::detailView, &Tour::modules, &Tour::music,
+              &Tour::panels, &Tour::overlays, &Tour::favourites, &Tour::demo}) {
             (this->*leg)();
             app().resetSystem();
             pumpEvents();
@@ -206,13 +209,16 @@ private:
 
     void panels()
     {
-        for (const auto& [entry, name] : {std::pair(texts().pannello_pin, "pin-list"), {texts().iot, "cloud"}, {texts().utili, "utilities"}}) {
+        for (const auto& [entry, name] : {std::pair(texts().pannello_pin, "pin-list"),
+                                          {texts().iot, "cloud"},
+                                          {texts().utili, "utilities"}}) {
             app().resetSystem();
             openSection(1);
             DropDown::choose(*this, entry);
             shoot(name);
         }
-        for (const auto& [tool, name] : {std::pair("flags", "language"), {"icoPaint", "board"}, {"icoClean", "cleaning-lock"}}) {
+        for (const auto& [tool, name] :
+             {std::pair("flags", "language"), {"icoPaint", "board"}, {"icoClean", "cleaning-lock"}}) {
             app().resetSystem();
             connect();
             DropDown::choose(*this, texts().utili);
@@ -289,6 +295,7 @@ int main(int argc, char** argv)
         tour.walk();
         flaws += tour.flaws;
     }
-    QTextStream(stdout) << (flaws + QStringList{"The pictures are in " + folder.absolutePath()}).join('\n') << Qt::endl;
+    QTextStream(stdout) << (flaws + QStringList{"The pictures are in " + folder.absolutePath()}).join('\n')
+                        << Qt::endl;
     return flaws.isEmpty() && !testing::UnitTest::GetInstance()->Failed() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
