@@ -266,9 +266,11 @@ void DaDovevavozezEZIR::checkSecur(const QString& key, PinMode mode, const QObje
                                    std::function<void()> answer)
 {
     // The connection waits for its login, which asks for the lock's PIN and releases the lock too.
-    if (const auto* dialog = findOpen<QoPwCheck>();
-        dialog && dialog->mode() == PinMode::LOGIN && mode == PinMode::LOCKED)
+    if (auto* dialog = findOpen<QoPwCheck>();
+        dialog && dialog->mode() == PinMode::LOGIN && mode == PinMode::LOCKED) {
+        addChild(dialog);
         return;
+    }
     removeSecure();
     if (qoSettings().isDemo) {
         answer();

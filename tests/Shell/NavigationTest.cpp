@@ -177,7 +177,6 @@ TEST_F(Navigating, ALockThatRunsOutLeavesAWaitingLoginInPlace)
 
     lockScreen();
     ASSERT_EQ(app().findOpen<QoPwCheck>(), login);
-    app().addChild(login);
     enterPin("3333");
     EXPECT_FALSE(app().findOpen<QoLockedScreen>());
 }

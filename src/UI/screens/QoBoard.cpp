@@ -16,8 +16,11 @@ constexpr qreal headingHeight = 32;
 constexpr qreal toolTop = 696;
 constexpr qreal toolSize = 60;
 constexpr qreal toolPitch = 68;
-constexpr qreal widthsLeft = 400;
-constexpr qreal erasersLeft = 652;
+constexpr qreal widthsLeft = 368;
+constexpr qreal erasersLeft = 588;
+constexpr qreal erasersRight = 852;
+/// Down with the tools: a message or the tour may lie along the top.
+constexpr QRectF exitButton{876, toolTop, 136, toolSize};
 /// A stroke is kept in short pieces, so that a move repaints little however long the stroke grows.
 constexpr qsizetype pointsPerPiece = 16;
 
@@ -95,11 +98,10 @@ QoBoard::QoBoard()
     addInks();
     addWidths();
     const qreal clearLeft = erasersLeft + toolPitch;
-    add<QoSimpleButton>(QRectF(clearLeft, toolTop, area.right() - clearLeft, toolSize),
+    add<QoSimpleButton>(QRectF(clearLeft, toolTop, erasersRight - clearLeft, toolSize),
                         texts().cancella_tutto, ButtonLook::Danger, Glyph::Delete)
         ->onTap(this, [this] { m_strokes->disposeChildren(); });
-    add<QoSimpleButton>(QRectF(area.right() - 170, 12, 170, 56), texts().chiudi_upper, ButtonLook::Plain,
-                        Glyph::Close)
+    add<QoSimpleButton>(exitButton, texts().chiudi_upper, ButtonLook::Plain, Glyph::Close)
         ->onTap(this, &DisplayObject::removeFromParent);
 }
 
@@ -113,7 +115,7 @@ void QoBoard::addInks()
     QList<QoDoubleStateButton*> tools;
     const auto addInk = [&](const QString& name, const QRectF& rect, const QColor& ink) {
         tools.append(addTool(this, name, rect));
-        tools.last()->onTap(this, [this, ink] { m_lastColor = ink; });
+        tools.last()->onTap(this, [this, ink] { changeInk(ink); });
         return tools.last();
     };
     for (const auto& [name, ink] : inks)
@@ -121,7 +123,7 @@ void QoBoard::addInks()
     addHeading(this, area.left(), tools.last()->x() + toolSize, texts().colore);
 
     addEraser(addInk("eraseInk", toolRect(erasersLeft, 0), Qt::black));
-    addHeading(this, erasersLeft, area.right(), texts().cancella);
+    addHeading(this, erasersLeft, erasersRight, texts().cancella);
     makeExclusive(tools);
 }
 
@@ -134,7 +136,7 @@ void QoBoard::addWidths()
         tools.append(addTool(this, name, toolRect(widthsLeft, int(tools.size()))));
         // The glyph's disc is five sixths of its box.
         tools.last()->setGlyph(Glyph::Circle, (thickness + 3) * 1.2);
-        tools.last()->onTap(this, [this, chosen = thickness] { m_lastThik = chosen; });
+        tools.last()->onTap(this, [this, chosen = thickness] { changeThik(chosen); });
     }
     addHeading(this, widthsLeft, tools.last()->x() + toolSize, texts().spessore);
     makeExclusive(tools);

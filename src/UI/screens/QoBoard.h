@@ -17,6 +17,8 @@ public:
 private:
     void addInks();
     void addWidths();
+    void changeInk(const QColor& ink) { m_lastColor = ink; }
+    void changeThik(qreal thickness) { m_lastThik = thickness; }
     void startStroke();
     void startPiece(QPointF from);
     void extendStroke();

@@ -7,7 +7,6 @@
 #include "Platform/Host/Host.h"
 #include "Platform/Stage/Stage.h"
 #include "Platform/Stage/Tween.h"
-#include "Platform/Store/LocalStore.h"
 #include "Toolkit/QoPopup.h"
 #include "Toolkit/QoSimpleButton.h"
 #include "UI/panels/QoPanel_ChangePin.h"
@@ -228,11 +227,16 @@ void QoPersistentMenu::showAsOpen(bool open, Milliseconds fade)
 
 void QoPersistentMenu::reveal(DisplayObject* panel)
 {
-    if (panel)
+    if (panel) {
         panel->setAlpha(0);
+        // The second tap of a double tap on the entry would press a button that is not seen yet.
+        panel->setChildrenPointerEnabled(false);
+    }
     closeWithFb([panel = QPointer(panel)] {
-        if (isAlive(panel))
-            Tween::to(panel, fadeTime, {.alpha = 1});
+        if (!isAlive(panel))
+            return;
+        panel->setChildrenPointerEnabled(true);
+        Tween::to(panel, fadeTime, {.alpha = 1});
     });
 }
 
@@ -244,7 +248,7 @@ void QoPersistentMenu::showImpianti()
         return;
     }
     // The reset reads this back, so the start screen waits for a choice.
-    localStore().setFlag("autoConnect", false);
+    qoApp().disableAutoConnect();
     qoSettings().isDemo = false;
     closeWithFb([] { qoApp().resetSystem(); });
 }

@@ -65,4 +65,13 @@ TEST_F(Board, DrawingAndInkOutlastClosingAndAReset)
     EXPECT_EQ(ui::pixelAt({300, 300}), QColor(Qt::blue));
 }
 
+TEST_F(Board, AMessageLeavesTheWayOutFree)
+{
+    connect();
+    open();
+    push(Doc::message({.title = "T"}));
+    ui::tapText("CHIUDI");
+    EXPECT_FALSE(app().findOpen<QoBoard>());
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "Toolkit/QoSimpleButton.h"
 #include "UI/panels/QoPanel_ChangePin.h"
 #include "UI/panels/QoPanel_Utility.h"
+#include "UI/screens/QoLockedScreen.h"
 #include "support/AppTest.h"
 #include "support/DropDown.h"
 
@@ -127,7 +128,9 @@ TEST_F(DropDownMenu, ActionRunsDespiteTapsDuringItsSlide)
     ASSERT_TRUE(panel);
     advance(200ms);
     ui::tap(handle);
+    ui::tap(QPointF(250, 145));
     EXPECT_EQ(panel->alpha(), 0);
+    EXPECT_FALSE(app().findOpen<QoLockedScreen>());
     finishAnimations();
     EXPECT_EQ(panel->alpha(), 1);
     EXPECT_FALSE(menu().tendina->isVisible());
@@ -146,9 +149,9 @@ TEST_F(DropDownMenu, SystemsEntryEndsTheDemoAndAutoConnect)
     finishAnimations();
 
     EXPECT_FALSE(qoSettings().isDemo);
-    EXPECT_FALSE(localStore().flag("autoConnect"));
     EXPECT_TRUE(app().startScreen());
     EXPECT_FALSE(app().qoManager());
+    EXPECT_FALSE(LocalStore(LocalStore::defaultPath()).flag("autoConnect"));
 }
 
 TEST_F(DropDownMenu, OnThePanelResetRestartsTheTerminalOrTheProgram)
