@@ -9,7 +9,7 @@ enum class Pointer {
     Press,
     /// To what is under the pointer now. Listen on the stage to follow a drag.
     Move,
-    /// To what is under the pointer now.
+    /// To what is under the pointer now; to the stage alone once the pressed object has left it.
     Release,
     /// To the pressed object when the release fell elsewhere; stops below an ancestor that holds both.
     ReleaseOutside,

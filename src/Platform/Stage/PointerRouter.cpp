@@ -56,7 +56,8 @@ void PointerRouter::release(QPointF pos)
         return;
     move(pos);
     hover(targetAt(pos));
-    const QPointer<DisplayObject> target = m_hovered;
+    // A press that closed something must not operate what lay beneath it.
+    const QPointer<DisplayObject> target = m_pressed && m_pressed->isOnStage() ? m_hovered.data() : &m_root;
     const bool isClick = m_mayClick && target == m_pressed;
     finishPress(target);
     if (isClick && target && target->isOnStage())

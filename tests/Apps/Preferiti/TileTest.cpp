@@ -5,6 +5,8 @@
 #include "Apps/Preferiti/visual/PrefVisual.h"
 #include "QoDevices/controls/util/FeedbackText.h"
 #include "QoDevices/visual/TravelClip.h"
+#include "Platform/Stage/SkinnedSlider.h"
+#include "QoDevices/controls/util/rgbChooser.h"
 #include "UI/cameras/PanTiltBar.h"
 #include "UI/cameras/QoVideoCam.h"
 #include "support/FakeWebPage.h"
@@ -256,6 +258,25 @@ TEST_F(FavouriteTileTest, WebPagesOpenOneAtATimeAndEndWithTheirTile)
     screen().drawPreferiti({});
     pumpEvents();
     EXPECT_THAT(FakeWebPage::open(), IsEmpty());
+}
+
+TEST_F(FavouriteTileTest, WhatLiesOverAMotorsButtonsDoesNotPassItsReleaseToThem)
+{
+    openWith({{.id = 1, .icon = "ico3000", .type = "qodAnalogButtons", .max = 2}});
+    const QPointF button = tile(1)->localToGlobal({286, 180});
+    app().showCamera(CameraKind::JPG, {}, false);
+    ui::tap(button);
+    EXPECT_FALSE(app().findOpen<QoVideoCam>());
+
+    rgbChooser* chooser = rgbChooser::open(0);
+    finishAnimations();
+    chooser->setX(button.x());
+    for (const DisplayObject* part : {chooser->picker, static_cast<DisplayObject*>(chooser->sldIntens)})
+        ui::drag(ui::centreOf(part), button);
+    EXPECT_THAT(sent(), IsEmpty());
+
+    ui::tap(button);
+    EXPECT_THAT(sent(), ElementsAre(S(1, 1, 1)));
 }
 
 TEST_F(FavouriteTileTest, ACameraOpensOnATapAndNeverOnAState)

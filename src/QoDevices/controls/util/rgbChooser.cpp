@@ -3,6 +3,7 @@
 #include "Context/QoApp.h"
 #include "Info/language.h"
 #include "Platform/Stage/SkinnedSlider.h"
+#include "Platform/Stage/Stage.h"
 #include "Platform/Stage/Tween.h"
 #include "QoDevices/controls/util/ColorValues.h"
 #include "QoDevices/controls/util/rgbChooserArt.h"
@@ -36,6 +37,7 @@ rgbChooser* rgbChooser::open(QRgb startingColor)
 
 rgbChooser::rgbChooser(QRgb startingColor)
 {
+    addDragShield();
     Art::addCard(this, card, {Theme::card, Theme::offOutline, Theme::largeCorner});
     add<TextField>(QRectF(left, card.top() + 14, ChooserArt::pickerSide, 44), Theme::heading, texts().colore);
     m_preview = add();
@@ -52,6 +54,19 @@ rgbChooser::rgbChooser(QRgb startingColor)
     addSwatches();
     showColor(startingColor);
     drawSliderColor();
+}
+
+/// A drag that ends beside the card must not work the buttons there.
+void rgbChooser::addDragShield()
+{
+    DisplayObject* shield = add();
+    shield->setVisible(false);
+    on(Pointer::Press, this, [this, shield] {
+        shield->setHitArea(QRectF(globalToLocal({}), globalToLocal(Stage::rect.bottomRight())));
+        shield->setVisible(true);
+    });
+    for (const Pointer end : {Pointer::Release, Pointer::ReleaseOutside})
+        on(end, this, [shield] { shield->setVisible(false); });
 }
 
 void rgbChooser::addPicker()

@@ -35,6 +35,7 @@ signals:
     void newRGBColor(QRgb color);
 
 private:
+    void addDragShield();
     void addPicker();
     void addColorSliders();
     void addIntensitySlider();
