@@ -10,6 +10,9 @@
 
 namespace {
 
+/// From ten on they lie on top of each other, and each costs a connection and a picture.
+constexpr qsizetype mostCameras = 16;
+
 constexpr QRectF oneSlot(118, 78, 788, 591);
 constexpr std::array<QRectF, 2> twoSlots{{{6, 176, 500, 375}, {518, 176, 500, 375}}};
 constexpr std::array<QRectF, 4> fourSlots{
@@ -78,7 +81,7 @@ void QoVideoCam::show(CameraKind flusso, const QString& sorgente, bool canBeCont
 
     const QStringList addresses = Address::splitList(sorgente);
     m_bar->steer(canBeControlled && addresses.size() == 1 ? std::optional(addresses.first()) : std::nullopt);
-    for (qsizetype i = 0; i < addresses.size(); ++i) {
+    for (qsizetype i = std::max<qsizetype>(addresses.size() - mostCameras, 0); i < addresses.size(); ++i) {
         const QRectF slot = getDimAndPos(i, addresses.size());
         if (flusso == CameraKind::JPG)
             m_cameras->add<QoVideoCamBS>(addresses[i], slot.size())->setPos(slot.topLeft());

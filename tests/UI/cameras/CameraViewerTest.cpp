@@ -137,6 +137,8 @@ TEST_F(CameraViewerTest, EachCountHasItsGridAndReplacesTheLastShow)
         EXPECT_EQ(places().last(), slot) << count;
         EXPECT_EQ(ui::findNamed("barraPTZ") != nullptr, count == 1) << count;
     }
+    show(CameraKind::JPG, QString("[]").repeated(1000), false);
+    EXPECT_EQ(places().size(), 16);
 }
 
 TEST_F(CameraViewerTest, AStreamShowsSplitFramesAndEndsWithItsShow)
