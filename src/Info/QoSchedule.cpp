@@ -73,6 +73,13 @@ bool QoSchedule::occursOn(CivilDateTime day) const
                                     [&](const QoScheduleDate& date) { return date.occursOn(day); });
 }
 
+std::optional<CivilDateTime> QoSchedule::firstDate() const
+{
+    if (scheduleDates.empty() || !scheduleDates.front().isValid)
+        return std::nullopt;
+    return scheduleDates.front().scheduledDate;
+}
+
 bool QoSchedule::isOneShot() const
 {
     return !isAllDays && !scheduleDates.empty() && !scheduleDates.front().repeats();
@@ -93,10 +100,13 @@ QoSchedule::Tipo QoSchedule::getTipo() const
 
 double QoScheduleConfig::deviceId() const
 {
-    if (idScheduleList != 0 || qoSchedules.isEmpty())
+    if (idScheduleList != 0)
         return idScheduleList;
-    const auto& states = qoSchedules.begin()->second.qoDvStates;
-    return states.empty() ? 0 : states.front().idDv;
+    for (const auto& [position, action] : qoSchedules) {
+        if (!action.qoDvStates.empty() && action.qoDvStates.front().idDv != 0)
+            return action.qoDvStates.front().idDv;
+    }
+    return 0;
 }
 
 void QoScheduleConfig::storeAction(double idDv, double position, QoSchedule action)

@@ -68,6 +68,8 @@ struct QoSchedule {
     bool isValidOnDate(CivilDateTime day) const;
     /// True when the action really runs on `day`, for every kind of action.
     bool occursOn(CivilDateTime day) const;
+    /// The first of its dates; nothing when the server's date or time could not be read.
+    std::optional<CivilDateTime> firstDate() const;
     bool isOneShot() const;
     bool isWeekly() const;
     Tipo getTipo() const;
@@ -81,7 +83,7 @@ struct QoScheduleConfig {
     bool isLocked = true;
     SparseTable<QoSchedule> qoSchedules;
 
-    /// `idScheduleList`; for a list that came without one, the device of its first action.
+    /// `idScheduleList`; for a list that came without one, the first device that its actions name.
     double deviceId() const;
 
     // Every change names the device, or a list that came without an id would be saved to device 0.

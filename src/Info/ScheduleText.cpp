@@ -5,17 +5,12 @@
 
 namespace {
 
-bool isReadable(const QoSchedule& action)
-{
-    return !action.scheduleDates.empty() && action.scheduleDates.front().isValid;
-}
-
 QString timeOfDay(const QoSchedule& action)
 {
-    if (!isReadable(action))
+    const auto time = action.firstDate();
+    if (!time)
         return texts().alle + "--:--";
-    const CivilDateTime time = action.scheduleDates.front().scheduledDate;
-    return texts().alle + Numbers::twoDigits(time.hour()) + ':' + Numbers::twoDigits(time.minute());
+    return texts().alle + Numbers::twoDigits(time->hour()) + ':' + Numbers::twoDigits(time->minute());
 }
 
 QString ofOneDate(const QoScheduleDate& date)
@@ -53,7 +48,7 @@ QString ofSeveralDates(const std::vector<QoScheduleDate>& dates)
 
 QString ScheduleText::recurrence(const QoSchedule& action)
 {
-    if (!isReadable(action))
+    if (!action.firstDate())
         return {};
     if (action.isAllDays)
         return texts().tutti_i_giorni_lower;

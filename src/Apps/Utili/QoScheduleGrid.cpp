@@ -16,10 +16,11 @@ std::optional<QoScheduleGrid> QoScheduleGrid::make(const std::shared_ptr<const Q
     return QoScheduleGrid{list, position, device->front(), zone->geoLabel};
 }
 
-CivilDateTime QoScheduleGrid::date() const
+int QoScheduleGrid::minuteOfDay() const
 {
-    const std::vector<QoScheduleDate>& dates = schedule().scheduleDates;
-    return dates.empty() ? CivilDateTime() : dates.front().scheduledDate;
+    constexpr int endOfDay = 24 * 60;
+    const auto time = date();
+    return time ? time->hour() * 60 + time->minute() : endOfDay;
 }
 
 QString QoScheduleGrid::valore() const

@@ -18,8 +18,9 @@ struct QoScheduleGrid {
 
     const QoSchedule& schedule() const { return *schedConfig->qoSchedules.find(idSchedule); }
     bool enabled() const { return schedConfig->enabled; }
-    CivilDateTime date() const;
-    int minuteOfDay() const { return date().hour() * 60 + date().minute(); }
+    std::optional<CivilDateTime> date() const { return schedule().firstDate(); }
+    /// A time that could not be read comes after all others, and is never past.
+    int minuteOfDay() const;
 
     QString nome() const { return dvConfig->shortLabel + " : " + dvConfig->description; }
     QString valore() const;

@@ -21,7 +21,7 @@ ScheduleScroller::ScheduleScroller(Utili& grid, const QRect& viewport) : ScrollV
     connect(this, &ScrollView::scrolled, this, &ScheduleScroller::showVisibleLines);
 }
 
-void ScheduleScroller::setRows(ScheduleGrid rows)
+void ScheduleScroller::setRows(ScheduleGrid rows, bool isComplete)
 {
     disposeChildren();
     m_shown.clear();
@@ -39,7 +39,7 @@ void ScheduleScroller::setRows(ScheduleGrid rows)
     }
     setContentSizeWithAdjustment({viewportSize().width(), height + bottomMargin}, false);
     showVisibleLines();
-    if (m_rows.empty())
+    if (m_rows.empty() && isComplete)
         Toolkit::addEmptyNotice(this, QRectF({}, viewportSize()).center(), Glyph::EventBusy,
                                 texts().nessuna_azione);
 }

@@ -12,7 +12,8 @@ class ScheduleScroller : public ScrollView {
 public:
     ScheduleScroller(Utili& grid, const QRect& viewport);
 
-    void setRows(ScheduleGrid rows);
+    /// Only a list that is complete says so when it is empty.
+    void setRows(ScheduleGrid rows, bool isComplete);
 
 private:
     struct Line {

@@ -63,6 +63,33 @@ TEST_F(OverviewRules, ACycleCountsEachDeviceOnceAndKeepsItsLatestList)
     EXPECT_TRUE(cycle.allScheduleDisabled());
 }
 
+TEST_F(OverviewRules, ANamelessListIsKnownByAnyOfItsActions)
+{
+    ScheduleCycle cycle({24});
+    cycle.take(listOf(0, {action("of no device", {}, true, 0), daily}));
+    EXPECT_EQ(cycle.rows().size(), 1);
+    const auto switched = cycle.switchedLists(false);
+    ASSERT_EQ(switched.size(), 1);
+    EXPECT_EQ(switched[0].idScheduleList, 24);
+    EXPECT_TRUE(switched[0].qoSchedules.find(0));
+}
+
+TEST_F(OverviewRules, AnUnreadableDateComesLastAndIsNeverPast)
+{
+    const QoScheduleDate unreadable{.scheduledDate = Clock::now().startOfDay(), .isValid = false};
+    const QoScheduleDate evening{.scheduledDate = {2024, 3, 5, 22, 0}};
+    ScheduleCycle cycle({24});
+    cycle.take(listOf(24, {action("?", unreadable), action("once", evening), action("daily?", unreadable, true), action("daily", evening, true)}));
+    const auto labels = [&](const ScheduleFilter& filter) {
+        QStringList listed;
+        for (const QoScheduleGrid& row : filter.filter(cycle.rows(), Clock::now()))
+            listed << row.schedule().scheduleLabel;
+        return listed.join(' ');
+    };
+    EXPECT_EQ(labels({.byDate = true, .kind = ScheduleFilter::Kind::OneShot}), "once ?");
+    EXPECT_EQ(labels({.byDate = true, .weekdays = {false, false, true}}), "daily daily? once");
+}
+
 TEST_F(OverviewRules, FiltersAndOrders)
 {
     ScheduleCycle cycle({24, 25});

@@ -1,9 +1,11 @@
 #include "Apps/Utili/QoScheduleDisplay.h"
 #include "Apps/Utili/QoScheduleFM.h"
+#include "Info/language.h"
 #include "Toolkit/QoDoubleStateButton.h"
 #include "Toolkit/QoPopup.h"
 #include "Toolkit/QoSimpleButton.h"
 #include "Toolkit/ScrollView.h"
+#include "UI/screens/Help.h"
 #include "support/MapTest.h"
 
 using testing::ElementsAre;
@@ -160,6 +162,51 @@ TEST_F(Overview, SwitchingOneListOrAllSparesALockedOne)
     EXPECT_EQ(QoPopup::instance().txtLabel->text(), "Sospendi tutte le schedulazioni?");
     answer("CONFERMA");
     EXPECT_THAT(traffic(), ElementsAre(suspended, ask24, ask25));
+}
+
+TEST_F(Overview, SuspendingAllWritesNothingWhileAnAnswerIsOutstanding)
+{
+    open();
+    server.ignore("qodv-schedule-ask");
+    ui::tapText("Data e ora");
+    traffic();
+    push(server.schedules(24));
+    ui::tapText("Inattive");
+    EXPECT_FALSE(ui::findText(texts().nessuna_azione));
+    ui::tapText("Sospendi");
+    answer("CONFERMA");
+    EXPECT_THAT(traffic(), ElementsAre(ask24, ask25));
+
+    // The lists come back suspended while the question is open: it must not turn into "enable all".
+    const QString suspended = Doc::schedules({.device = 24, .enabled = false, .actions = {morning}});
+    ui::tapText("Sospendi");
+    push(suspended);
+    push(server.schedules(25));
+    answer("CONFERMA");
+    EXPECT_THAT(traffic(), ElementsAre(suspended, ask24, ask25));
+}
+
+TEST_F(Overview, TheDemoListsItsActionsAndKeepsThem)
+{
+    startDemo();
+    app().findOpen<Help>()->dispose();
+    open();
+    ASSERT_TRUE(waitUntil([&] { return advance(1ms), rows().size() == 2; }));
+    choose(0, "btnElimina");
+    answer("CONFERMA");
+    EXPECT_TRUE(waitUntil([&] { return advance(1ms), rows().size() == 2; }));
+}
+
+TEST_F(Overview, ADeviceWithoutIconOrSectionIsListedAndItsEyeDoesNothing)
+{
+    server.setDevices({{.id = 24, .icon = "nothing", .type = "qodUnheardOf"}});
+    connect();
+    qoSettings().dvConfigList.value(24).front()->dvFuncZones.clear();
+    open();
+    choose(0, "btnEye");
+    advance(1500ms);
+    EXPECT_EQ(shownSection()->functionID(), 7);
+    EXPECT_EQ(QoSection::deviceToGlow, 0);
 }
 
 TEST_F(Overview, TheEyeShowsTheDeviceGlowingOnItsMap)
