@@ -37,7 +37,6 @@ protected:
     void pushCloud(int idScene, const Doc::Cloud& cloud)
     {
         push(Doc::sceneCloud(idScene, cloud));
-        SceneDetail::cloudStateChanged(idScene);
     }
     static QoSceneDetailPanel* panel() { return ui::find<QoSceneDetailPanel>(); }
     /// Without the title, the column names and the buttons.
