@@ -63,10 +63,22 @@ Spotify::Spotify()
     });
 }
 
+QUrl Spotify::initialize()
+{
+    // A late refusal of the old token must not end the new session.
+    dropCalls();
+    return m_access.beginSignIn(!m_rememberMe);
+}
+
 void Spotify::logout()
 {
     m_isReady = m_rememberMe = false;
     m_access.forget();
+    dropCalls();
+}
+
+void Spotify::dropCalls()
+{
     m_calls = std::make_unique<QObject>();
     m_apiCalls.clear();
     m_readyForApiCall = true;
@@ -143,11 +155,9 @@ void Spotify::route(Request request, const QJsonValue& answer)
 
 void Spotify::onCallError(const Response& response)
 {
-    if (response.error == Response::Error::Security) {
+    // A refused certificate is a failure like any other, or the player would wait for ever.
+    if (response.error == Response::Error::Security)
         qCWarning(lcMusic) << "Security sandbox error";
-        m_readyForApiCall = true;
-        return;
-    }
     qCInfo(lcMusic) << "bad request" << response.errorText;
 
     // The status is the body's, as a number or as text.

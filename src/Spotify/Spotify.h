@@ -17,7 +17,7 @@ public:
     Spotify();
 
     /// Starts a sign-in and gives the page to show. Its view must ask `allowsLocation`.
-    QUrl initialize() { return m_access.beginSignIn(!m_rememberMe); }
+    QUrl initialize();
     bool allowsLocation(const QUrl& location) { return m_access.allowsLocation(location); }
     /// From a sign-in until the service refuses the token or the user logs out.
     bool isReady() const { return m_isReady; }
@@ -44,6 +44,7 @@ signals:
     void refused();
 
 private:
+    void dropCalls();
     void checkApiCue();
     void onCallComplete(Request request, const QByteArray& body);
     void onCallError(const Response& response);

@@ -5,6 +5,8 @@
 #include "support/Testing.h"
 
 #include <QJsonDocument>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QUrlQuery>
 
 using testing::ElementsAre;
@@ -85,6 +87,27 @@ TEST_F(MusicClient, SecretsTravelOnlyOverHttpsOrLoopbackAndFollowNoRedirect)
     EXPECT_TRUE(SpotifyAccess::isSetUp());
     deployment().webApiBase = "http://api.invalid";
     EXPECT_FALSE(SpotifyAccess::isSetUp());
+}
+
+TEST_F(MusicClient, AFailedHandshakeIsReported)
+{
+    QTcpServer noTls;
+    ASSERT_TRUE(noTls.listen(QHostAddress::LocalHost));
+    QObject::connect(&noTls, &QTcpServer::newConnection,
+                     [&] { noTls.nextPendingConnection()->write("HTTP/1.1 400 Bad Request\r\n\r\n"); });
+    deployment().webApiBase = QString("https://127.0.0.1:%1").arg(noTls.serverPort());
+    const ExpectedWarning warning("Security sandbox error");
+    spotify.call(Request::GET_ME);
+    EXPECT_THAT(takeEvents(1), ElementsAre("errore generico"));
+}
+
+TEST_F(MusicClient, ANewSignInHearsNothingOfTheOldTokensCalls)
+{
+    signIn();
+    service.web.serve("/v1/me", MusicService::error(401, "Expired"), 401);
+    spotify.queue({Request::GET_ME, Request::GET_DEVICES});
+    spotify.allowsLocation(MusicService::redirectFor(spotify.initialize()));
+    EXPECT_THAT(takeEvents(1), ElementsAre("complete"));
 }
 
 TEST_F(MusicClient, OneTimerRefreshesTheTokenUntilLogout)

@@ -51,7 +51,8 @@ ScheduleGrid ScheduleFilter::filter(ScheduleGrid rows, CivilDateTime now) const
         return rows;
     }
     if (kind == Kind::OneShot) {
-        std::ranges::stable_sort(rows, std::less(), [](const QoScheduleGrid& row) { return std::pair(!row.date(), row.date()); });
+        std::ranges::stable_sort(
+            rows, std::less(), [](const QoScheduleGrid& row) { return std::pair(!row.date(), row.date()); });
         return headed(std::move(rows), texts().singola_azione);
     }
     if (kind == Kind::EveryDay) {

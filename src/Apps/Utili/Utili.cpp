@@ -147,7 +147,8 @@ void Utili::drawSchedule()
         std::erase_if(rows, [this](const QoScheduleGrid& row) {
             return row.enabled() != (m_actualFilter == FILTER_ATTIVI);
         });
-    m_scroller->setRows(m_scheduleFilters->choice().filter(std::move(rows), qoSettings().curDate), m_cycle.isComplete());
+    m_scroller->setRows(m_scheduleFilters->choice().filter(std::move(rows), qoSettings().curDate),
+                        m_cycle.isComplete());
 }
 
 void Utili::elimina(const QoScheduleGrid& row)

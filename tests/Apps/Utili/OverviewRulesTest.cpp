@@ -79,7 +79,8 @@ TEST_F(OverviewRules, AnUnreadableDateComesLastAndIsNeverPast)
     const QoScheduleDate unreadable{.scheduledDate = Clock::now().startOfDay(), .isValid = false};
     const QoScheduleDate evening{.scheduledDate = {2024, 3, 5, 22, 0}};
     ScheduleCycle cycle({24});
-    cycle.take(listOf(24, {action("?", unreadable), action("once", evening), action("daily?", unreadable, true), action("daily", evening, true)}));
+    cycle.take(listOf(24, {action("?", unreadable), action("once", evening),
+                           action("daily?", unreadable, true), action("daily", evening, true)}));
     const auto labels = [&](const ScheduleFilter& filter) {
         QStringList listed;
         for (const QoScheduleGrid& row : filter.filter(cycle.rows(), Clock::now()))

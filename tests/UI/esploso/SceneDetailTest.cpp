@@ -34,10 +34,7 @@ protected:
         settle();
         sent();
     }
-    void pushCloud(int idScene, const Doc::Cloud& cloud)
-    {
-        push(Doc::sceneCloud(idScene, cloud));
-    }
+    void pushCloud(int idScene, const Doc::Cloud& cloud) { push(Doc::sceneCloud(idScene, cloud)); }
     static QoSceneDetailPanel* panel() { return ui::find<QoSceneDetailPanel>(); }
     /// Without the title, the column names and the buttons.
     static QStringList actions() { return ui::shownTexts(ui::find<ScrollView>(panel())); }
