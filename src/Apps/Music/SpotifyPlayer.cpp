@@ -32,13 +32,24 @@ SpotifyPlayer::SpotifyPlayer(Spotify& spotify, const QColor& color) : m_spotify(
     connect(&spotify, &Spotify::devicesReceived, this, &SpotifyPlayer::onDevices);
     connect(&spotify, &Spotify::playerReceived, this, &SpotifyPlayer::onPlayer);
     connect(&spotify, &Spotify::completed, this, &SpotifyPlayer::enableControlsSoon);
-    connect(&spotify, &Spotify::failed, this, [this] {
-        // After a failed command it is the follow-up that frees the controls, however that ends.
-        if (!m_followUp.isActive())
-            enableControlsSoon();
-    });
+    connect(&spotify, &Spotify::failed, this, &SpotifyPlayer::onFailed);
     spotify.queue({Request::GET_ME});
     openBanner();
+}
+
+void SpotifyPlayer::onFailed()
+{
+    // After a failed command it is the follow-up that frees the controls, however that ends.
+    if (!m_followUp.isActive())
+        enableControlsSoon();
+    // Or one lost answer would leave the same track counting on for ever.
+    if (m_hasTrack && m_spotify.isReady() && !m_poll.isActive())
+        pollSoon();
+}
+
+void SpotifyPlayer::pollSoon()
+{
+    m_poll = Clock::after(this, pollInterval, [this] { m_spotify.call(Request::GET_PLAYER); });
 }
 
 void SpotifyPlayer::onMe(const Music::User& user)
@@ -88,14 +99,15 @@ void SpotifyPlayer::onDevices(const QList<Music::Device>& devices)
 
 void SpotifyPlayer::onPlayer(const std::optional<Music::Player>& player)
 {
-    if (!player || !player->item.hasItem) {
+    m_hasTrack = player && player->item.hasItem;
+    if (!m_hasTrack) {
         showNoTrack();
         if (!player)
             m_transport->setVisible(false);
         return;
     }
     const Music::Item& track = player->item;
-    m_poll = Clock::after(this, pollInterval, [this] { m_spotify.call(Request::GET_PLAYER); });
+    pollSoon();
     m_transport->setVisible(true);
     m_statoLabel->setText(player->isPlaying ? "Playing:" : "In pause:");
     if (!track.name.isEmpty())

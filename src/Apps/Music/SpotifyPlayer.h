@@ -33,7 +33,9 @@ private:
     void onPlaylists(const QList<Music::Playlist>& playlists);
     void onDevices(const QList<Music::Device>& devices);
     void onPlayer(const std::optional<Music::Player>& player);
+    void onFailed();
     void showNoTrack();
+    void pollSoon();
 
     void chooseDevice(const QoDoubleStateButton* chosen);
     void command(Spotify::Request request);
@@ -62,6 +64,7 @@ private:
     TrackBar* m_trackbar = nullptr;
 
     const QoDoubleStateButton* m_activeDevice = nullptr;
+    bool m_hasTrack = false;
     Timer m_poll;
     Timer m_followUp;
     Timer m_enabling;

@@ -146,6 +146,23 @@ TEST_F(MusicSection, AnAnswerWithoutATrackStopsTheClock)
     EXPECT_THAT(music.take(1), ElementsAre(getPlayer));
 }
 
+TEST_F(MusicSection, PollingOutlivesAFailureButNotARefusal)
+{
+    link();
+    const auto pollsWith = [&](int status) {
+        music.web.serve("/v1/me/player", MusicService::error(status, ""), status);
+        const qsizetype failures = loggedLines().filter("bad request").size();
+        advance(5000ms);
+        EXPECT_THAT(music.take(1), ElementsAre(getPlayer));
+        EXPECT_TRUE(waitUntil([&] { return loggedLines().filter("bad request").size() > failures; }));
+    };
+    pollsWith(503);
+    pollsWith(401);
+    advance(20'000ms);
+    ui::tap(ui::findNamed("musicBtn_Stop"));
+    EXPECT_THAT(music.take(1), ElementsAre("PUT /v1/me/player/pause"));
+}
+
 TEST_F(MusicSection, AFreeAccountIsToldAndLogoutForgetsIt)
 {
     music.web.serve("/v1/me", R"({"product":"free","display_name":null,"id":"gio"})");
