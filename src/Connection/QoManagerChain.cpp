@@ -63,7 +63,7 @@ void QoManager::onSocketConnected()
     m_screen.showLinkUp();
     settings.autoConnectFail = false;
 
-    const bool onPanel = settings.containerVersion > 0;
+    const bool onPanel = settings.isOnPanel();
     if (onPanel && !settings.systemsArray.empty()) {
         settings.systemsArray.front().autoConnect = true;
         m_screen.saveSystemDefault(QoAddress(settings.systemsArray.front()), true, false);

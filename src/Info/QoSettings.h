@@ -114,6 +114,7 @@ struct QoSettings {
     QString cliKey() const;
     /// The serial of the server's status, or else the one read from its states.
     QString shownSerial() const { return kxStats.serial.isEmpty() ? serial : kxStats.serial; }
+    bool isOnPanel() const { return containerVersion > 0; }
     /// Adds a line to the on-screen log, but only for levels above `debugLevel`.
     void LogIt(const QString& message, int level = errLevelWarning);
     /// Clears what belongs to one connection.

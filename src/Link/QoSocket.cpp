@@ -117,7 +117,7 @@ void QoSocket::onSocketError()
 
 void QoSocket::onSocketSecurityError()
 {
-    if (qoSettings().containerVersion > 0)
+    if (qoSettings().isOnPanel())
         onSocketError();
 }
 
@@ -224,7 +224,7 @@ void QoSocket::manageAskError(const QString& errorText, eventOnPacket::Type expe
     }
     qoSettings().lastRequest = errorText;
     emit stateChanged({eventConnect::NO_PARAM});
-    if (!isShut() && qoSettings().containerVersion > 0)
+    if (!isShut() && qoSettings().isOnPanel())
         emit stateChanged({eventConnect::CONN_ERR});
 }
 

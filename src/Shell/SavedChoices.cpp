@@ -161,7 +161,7 @@ void SavedChoices::getLocalParam(const QString& pageAddress)
     QoSettings& settings = qoSettings();
     if (settings.isSimulator)
         setUpSimulator();
-    else if (settings.containerVersion > 0)
+    else if (settings.isOnPanel())
         setUpPanel();
     else if (host().isAvailable())
         setUpWebPage(pageAddress);

@@ -30,7 +30,7 @@ void Surroundings::detect(QObject* owner, const std::function<void(const Surroun
     host().call(owner, Host::Call::containerVersion, [owner, done](const Answer& version) {
         const bool hasContainer = version.has_value();
         qoSettings().containerVersion = toVersion(version.value_or(0));
-        if (qoSettings().containerVersion > 0) {
+        if (qoSettings().isOnPanel()) {
             done({.hasContainer = true});
             return;
         }

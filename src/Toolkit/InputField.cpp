@@ -67,13 +67,6 @@ TextField* addInputField(DisplayObject* panel, const QString& caption, const QRe
     return field;
 }
 
-void showInputField(TextField* field, bool visible)
-{
-    field->setVisible(visible);
-    if (Well* well = wellOf(field))
-        well->setVisible(visible);
-}
-
 void setEntryTitle(TextField* field, const QString& title)
 {
     if (Well* well = wellOf(field))

@@ -14,8 +14,6 @@ TextField* addInputField(DisplayObject* panel, const QRectF& rect, EntryKind kin
 /// The same with its caption in the 24 px above `rect`; the entry overlay repeats the caption.
 TextField* addInputField(DisplayObject* panel, const QString& caption, const QRectF& rect,
                          EntryKind kind = EntryKind::TEXT);
-/// Shows or hides a field together with its well and caption.
-void showInputField(TextField* field, bool visible);
 /// What the entry overlay says above its box. A caption is the first title.
 void setEntryTitle(TextField* field, const QString& title);
 QString entryTitleOf(const TextField* field);

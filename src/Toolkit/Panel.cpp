@@ -11,8 +11,9 @@ constexpr qreal buttonGap = 12;
 
 } // namespace
 
-Panel::Panel(const QRectF& card, const QString& title) : m_card(card), m_shade(Art::addShade(this))
+Panel::Panel(const QRectF& card, const QString& title) : m_card(card)
 {
+    Art::addShade(this);
     // Darker than the cards and buttons that lie on it.
     Art::addCard(this, card, {Theme::backdropTop, Theme::outline, Theme::largeCorner});
     m_title =

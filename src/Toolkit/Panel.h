@@ -19,7 +19,6 @@ public:
     /// A card of that size in the middle of the stage.
     static QRectF centred(QSizeF size);
 
-    const QRectF& cardRect() const { return m_card; }
     /// Below the title, within the padding.
     QRectF contentRect() const;
     /// A place for a button along the bottom: slot 0 at the right, 1 beside it; -1 at the far left.
@@ -27,12 +26,7 @@ public:
     /// A round cross at the top right. The caller listens for its tap.
     QoSimpleButton* addCloseButton();
 
-    /// For a panel that closes on a tap beside the card.
-    DisplayObject* shade() const { return m_shade; }
-    TextField* title() const { return m_title; }
-
 private:
     QRectF m_card;
-    DisplayObject* m_shade;
     TextField* m_title;
 };

@@ -66,12 +66,8 @@ void QoPopup::show(const QString& text, Type type, const QObject* owner, Callbac
                    Callback onCancel)
 {
     ++m_shownCount;
-    m_owner = owner;
-    m_onConfirm = std::move(onConfirm);
-    m_onCancel = std::move(onCancel);
-    m_confirmRefused = false;
-    txtLabel->setText(text);
-    showButtons(type);
+    setMessage(text);
+    setButtonsType(type, owner, std::move(onConfirm), std::move(onCancel));
 
     box->setPos(boxX, hiddenY);
     box->setAlpha(0);
@@ -94,8 +90,18 @@ void QoPopup::reset()
     hide();
 }
 
-void QoPopup::showButtons(Type type)
+void QoPopup::setMessage(const QString& text)
 {
+    txtLabel->setText(text);
+}
+
+void QoPopup::setButtonsType(Type type, const QObject* owner, Callback onConfirm, Callback onCancel)
+{
+    m_owner = owner;
+    m_onConfirm = std::move(onConfirm);
+    m_onCancel = std::move(onCancel);
+    m_confirmRefused = false;
+
     const bool isChoice = type == CUSTOM2;
     btnOk->setLabel(type == RESTART ? "RESET" : "OK");
     btnConfirm->setLabel(isChoice ? texts().terminale : texts().conferma_upper);
@@ -123,9 +129,9 @@ void QoPopup::chiudiPopup()
 
 void QoPopup::slideOut(Callback callback)
 {
-    slide(hiddenY, 0, [this, callback = std::move(callback)] {
+    slide(hiddenY, 0, [this, owner = m_owner, callback = std::move(callback)] {
         const int shownBefore = m_shownCount;
-        if (callback && isAlive(m_owner))
+        if (callback && isAlive(owner))
             callback();
         // The callback may have shown the next message.
         if (m_shownCount == shownBefore)

@@ -22,6 +22,10 @@ public:
     /// A callback runs when the box has slid out, unless `owner` has ended by then.
     void show(const QString& text, Type type, const QObject* owner, Callback onConfirm,
               Callback onCancel = {});
+    /// Both change the box in place, without a new slide.
+    void setMessage(const QString& text);
+    void setButtonsType(Type type, const QObject* owner = nullptr, Callback onConfirm = {},
+                        Callback onCancel = {});
     /// At once. The callback of a button already tapped still runs.
     void hide();
     /// As `hide`, and no callback runs.
@@ -35,7 +39,6 @@ public:
     QoSimpleButton* const btnConfirm;
 
 private:
-    void showButtons(Type type);
     void confirmed();
     void chiudiPopup();
     void slideOut(Callback callback);

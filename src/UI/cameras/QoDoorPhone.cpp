@@ -41,7 +41,7 @@ QoDoorCamera builtInCamera()
 void sendAccount()
 {
     const std::optional<QoSIPConf>& account = qoSettings().doorPhone.sipConf;
-    if (qoSettings().containerVersion > 0 && account) {
+    if (qoSettings().isOnPanel() && account) {
         const QStringList fields{account->name, account->SIPInt, account->SIPPwd, account->SIPServer};
         host().send(Command::SIPConfig, fields.join(";-;"));
     }

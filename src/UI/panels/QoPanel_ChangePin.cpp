@@ -91,12 +91,16 @@ void QoPanel_ChangePin::send(const PinListEdit::Accepted& change)
     if (!manager)
         return;
     manager->setPwd(change.pinList, this, [this, count = change.changedRows](bool accepted) {
-        if (!accepted)
-            return;
-        QoPopup::instance().show(texts().modificati_con_successo + QString::number(count) + ' ' +
-                                 texts().PIN);
-        close();
+        if (accepted)
+            pwdChanged(count);
     });
+}
+
+void QoPanel_ChangePin::pwdChanged(int pwdCounter)
+{
+    QoPopup::instance().show(texts().modificati_con_successo + QString::number(pwdCounter) + ' ' +
+                             texts().PIN);
+    close();
 }
 
 void QoPanel_ChangePin::close()

@@ -18,6 +18,7 @@ private:
     void addBlock(qreal left, int firstRow, int endRow);
     void confirm();
     void send(const PinListEdit::Accepted& change);
+    void pwdChanged(int pwdCounter);
     void close();
 
     QString m_pwdString;

@@ -37,7 +37,7 @@ private:
 
 void restart()
 {
-    if (!(qoSettings().containerVersion > 0))
+    if (!qoSettings().isOnPanel())
         qoApp().disableAutoConnect();
     qoSettings().isDemo = false;
     qoApp().resetSystem();

@@ -47,11 +47,6 @@ void addCaptionedCard(DisplayObject* parent, const QRectF& card, const QString& 
     }
 }
 
-bool isOnPanel()
-{
-    return qoSettings().containerVersion > 0;
-}
-
 QString removeWhite(QString text)
 {
     text.removeIf([](QChar character) { return character.isSpace(); });
@@ -155,7 +150,7 @@ void QoPanel_SystemSettings::addButtons()
 {
     btnElimina =
         add<QoSimpleButton>(deleteButton, texts().elimina_upper_case, ButtonLook::Danger, Glyph::Delete);
-    btnElimina->setVisible(m_settingID && !isOnPanel());
+    btnElimina->setVisible(m_settingID && !qoSettings().isOnPanel());
     btnElimina->onTap(this, [this] {
         QoPopup::instance().show(texts().sicuro_voler_eliminare, QoPopup::OK_CANCEL, this,
                                  [this] { remove(); });
@@ -190,7 +185,7 @@ void QoPanel_SystemSettings::chooseUser(const QString& user)
         box.value()->setValore(box.key() == user);
 }
 
-std::optional<QString> QoPanel_SystemSettings::inputFault() const
+bool QoPanel_SystemSettings::inputCorrect() const
 {
     const std::pair<bool, const QString&> checks[] = {
         {inputNome->text().isEmpty(), texts().err_nome_null},
@@ -202,10 +197,12 @@ std::optional<QString> QoPanel_SystemSettings::inputFault() const
         {!isPin(inputPassword) || !isPin(inputPasswordSic), texts().err_nan_password},
     };
     for (const auto& [failed, message] : checks) {
-        if (failed)
-            return message;
+        if (failed) {
+            QoPopup::instance().show(message);
+            return false;
+        }
     }
-    return {};
+    return true;
 }
 
 QoAddress QoPanel_SystemSettings::editedRecord() const
@@ -222,17 +219,15 @@ QoAddress QoPanel_SystemSettings::editedRecord() const
     record.userPwd = inputPassword->text();
     record.userSecurePwd = inputPasswordSic->text();
     record.icon = iconSelector->currentFrame();
-    record.autoConnect = chkAutostart->valore() || isOnPanel();
+    record.autoConnect = chkAutostart->valore() || qoSettings().isOnPanel();
     record.isPreferiti = chkPreferiti->valore();
     return record;
 }
 
 void QoPanel_SystemSettings::confirm()
 {
-    if (const std::optional<QString> fault = inputFault()) {
-        QoPopup::instance().show(*fault);
+    if (!inputCorrect())
         return;
-    }
     QoSettings& settings = qoSettings();
     std::vector<QoAddress>& systems = settings.systemsArray;
     const QoAddress record = editedRecord();
@@ -253,7 +248,7 @@ void QoPanel_SystemSettings::confirm()
         return;
     }
     // Asked first, because the reset ends the demo.
-    const bool restartsTerminal = isOnPanel() && !settings.isDemo;
+    const bool restartsTerminal = settings.isOnPanel() && !settings.isDemo;
     if (qoApp().saveSystemDefault(record, record.autoConnect, true) && restartsTerminal)
         host().send(Host::Command::reboot, "ewf");
 }

@@ -39,8 +39,8 @@ private:
     void addButtons();
     void fill();
     void chooseUser(const QString& user);
-    /// The message of the first check that fails.
-    std::optional<QString> inputFault() const;
+    /// Shows the message of the first check that fails.
+    bool inputCorrect() const;
     QoAddress editedRecord() const;
     void confirm();
     void remove();

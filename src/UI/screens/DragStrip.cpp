@@ -46,6 +46,18 @@ qreal DragStrip::along(QPointF point) const
     return m_orientation == Qt::Horizontal ? point.x() : point.y();
 }
 
+QRectF DragStrip::limits() const
+{
+    const qreal room = std::max(m_overflow, 0.0);
+    return m_orientation == Qt::Horizontal ? QRectF(-room, 0, room, 0) : QRectF(0, -room, 0, room);
+}
+
+void DragStrip::moveBy(qreal distance)
+{
+    m_scrollP->setPos(std::clamp(m_scrollP->x() + distance, limits().left(), 0.0),
+                      std::clamp(m_scrollP->y() + distance, limits().top(), 0.0));
+}
+
 void DragStrip::onMove(const PointerEvent& event)
 {
     if (!m_pressedAt || !event.buttonDown || m_overflow <= 0 ||
@@ -53,8 +65,7 @@ void DragStrip::onMove(const PointerEvent& event)
         return;
     m_pressedAt.reset();
     m_scrollP->setChildrenPointerEnabled(false);
-    m_scrollP->startDrag(m_orientation == Qt::Horizontal ? QRectF(-m_overflow, 0, m_overflow, 0)
-                                                         : QRectF(0, -m_overflow, 0, m_overflow));
+    m_scrollP->startDrag(limits());
 }
 
 void DragStrip::endDrag()

@@ -23,6 +23,8 @@ public:
     }
     /// How far the strip can be dragged; 0 or less for not at all.
     void setOverflow(qreal overflow) { m_overflow = overflow; }
+    /// Moves the strip as a drag would, no further than its ends.
+    void moveBy(qreal distance);
     /// Selects the buttons with that `idItem`, and no other.
     void select(double id);
 
@@ -32,6 +34,7 @@ public:
 private:
     void enlist(QoDoubleStateButton* button);
     qreal along(QPointF point) const;
+    QRectF limits() const;
     void onMove(const PointerEvent& event);
     void endDrag();
 

@@ -47,7 +47,12 @@ QoButtonSingleSystem::QoButtonSingleSystem(const QoAddress& system) : Clip(Timel
     lblIP = add<TextField>(addressBox, Theme::caption.sized(16).centered(), system.ipIn);
     btnModifica = add<QoSimpleButton>(editButton, Glyph::Edit);
 
-    on(Pointer::Press, this, [this](PointerEvent& event) { setPressed(event.target == this); });
+    on(Pointer::Press, this,
+       [this](PointerEvent& event) { setPressed(m_takesPresses && event.target == this); });
+    on(Pointer::Click, this, [this](PointerEvent& event) {
+        if (!m_takesTaps)
+            event.stopImmediatePropagation();
+    });
     for (const Pointer end : {Pointer::Release, Pointer::Out})
         on(end, this, [this] { setPressed(false); });
 }
@@ -55,6 +60,12 @@ QoButtonSingleSystem::QoButtonSingleSystem(const QoAddress& system) : Clip(Timel
 void QoButtonSingleSystem::setIcon(int icon)
 {
     gotoAndStop(icon >= 1 && icon <= iconCount ? icon : 1);
+}
+
+void QoButtonSingleSystem::isDragging()
+{
+    m_takesPresses = m_takesTaps = false;
+    setPressed(false);
 }
 
 void QoButtonSingleSystem::showFrame()

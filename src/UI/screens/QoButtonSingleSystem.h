@@ -23,6 +23,12 @@ public:
     /// A number that is no icon's shows the first.
     void setIcon(int icon);
 
+    /// A tile takes presses and taps, as it does at first.
+    void enableIt() { m_takesPresses = m_takesTaps = true; }
+    /// Cancels the press; the tile takes no other until `enableIt`.
+    void isDragging();
+    void removeClick() { m_takesTaps = false; }
+
     // The tile's.
     TextField* lblNome = nullptr;
     TextField* lblIP = nullptr;
@@ -39,4 +45,6 @@ private:
     void setPressed(bool pressed);
 
     bool m_pressed = false;
+    bool m_takesPresses = true;
+    bool m_takesTaps = true;
 };

@@ -70,8 +70,11 @@ void QoLockedScreen::tick()
     }
     // Otherwise the dialog would pass on the stored PIN.
     qoSettings().kxPin.clear();
-    qoApp().checkSecur(qoSettings().cliKey(), PinMode::LOCKED, this, [this] {
-        qoApp().removeSecure();
-        dispose();
-    });
+    qoApp().checkSecur(qoSettings().cliKey(), PinMode::LOCKED, this, [this] { unlockIt(); });
+}
+
+void QoLockedScreen::unlockIt()
+{
+    qoApp().removeSecure();
+    dispose();
 }

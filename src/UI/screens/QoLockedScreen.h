@@ -18,6 +18,7 @@ private:
     void addPinOption();
     void paintDial(QPainter& painter) const;
     void tick();
+    void unlockIt();
 
     int m_seconds;
     int m_timeout;

@@ -102,11 +102,16 @@ void QoMenu::flyDown()
     });
 }
 
-void QoMenu::goHome()
+void QoMenu::reset()
 {
     m_menuUpState = true;
     m_flyingDown = false;
     flyTo(0);
+}
+
+void QoMenu::goHome()
+{
+    reset();
     qoApp().header()->setText({});
     // The request comes first: whoever takes the section down still needs its number.
     animEnded();

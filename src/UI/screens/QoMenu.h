@@ -20,6 +20,8 @@ public:
 
     /// As a tap on that button. A number that has no button is ignored.
     void zoneSelected(int section);
+    /// Flies back to the tiles, and requests nothing.
+    void reset();
     /// Marks the section on show in the bar.
     void showCurrent(int section);
 

@@ -24,8 +24,8 @@ constexpr qreal rowWidth = 208;
 
 } // namespace
 
-QoMenuZoneItem::QoMenuZoneItem(const QRectF& rect, const QoGeoZone& zone, const QColor& color)
-    : QoDoubleStateButton(rect, zone.geoLabel, ToggleLook::Row, color)
+QoMenuZoneItem::QoMenuZoneItem(const QRectF& rect, const QoGeoZone& zone)
+    : QoDoubleStateButton(rect, zone.geoLabel, ToggleLook::Row)
 {
     idItem = zone.idGeoZone;
 }
@@ -38,10 +38,6 @@ QoMenuZone::QoMenuZone() : buttonsContainer(add<DragStrip>(window, Qt::Vertical)
 void QoMenuZone::draw()
 {
     QoSettings& settings = qoSettings();
-    const QColor color = Theme::funcColor();
-    m_barretta->disposeChildren();
-    Art::addGroupHeading(m_barretta, {margin, -40, rowWidth, 32}, texts().zone, color);
-
     const RowLayout& layout = settings.isIOS ? iosLayout : plainLayout;
     const qreal pitch = layout.itemHeight + layout.itemYGap;
     QRectF pad(layout.first, QSizeF(rowWidth, pitch - margin));
@@ -50,14 +46,23 @@ void QoMenuZone::draw()
         const QoGeoZone& zone = entry.second;
         if (std::isnan(settings.currentGeoZone))
             settings.currentGeoZone = zone.idGeoZone;
-        auto* row = buttonsContainer->append<QoMenuZoneItem>(pad, zone, color);
+        auto* row = buttonsContainer->append<QoMenuZoneItem>(pad, zone);
         row->onTap(this, [this, row] { zoneSelected(row->geoZoneId()); });
         pad.translate(0, pitch);
     }
     buttonsContainer->select(settings.currentGeoZone);
+    changeColor(Theme::funcColor());
 
     const qreal overflow = settings.geoZones.count() * pitch - layout.itemYGap - window.height();
     buttonsContainer->setOverflow(overflow > slack ? overflow : 0);
+}
+
+void QoMenuZone::changeColor(const QColor& color)
+{
+    m_barretta->disposeChildren();
+    Art::addGroupHeading(m_barretta, {margin, -40, rowWidth, 32}, texts().zone, color);
+    for (QoDoubleStateButton* row : buttonsContainer->buttons())
+        row->setColor(color);
 }
 
 void QoMenuZone::zoneSelected(double geoZoneId)

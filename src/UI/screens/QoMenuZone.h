@@ -10,7 +10,7 @@ class QoMenuZoneItem : public QoDoubleStateButton {
     Q_OBJECT
 
 public:
-    QoMenuZoneItem(const QRectF& rect, const QoGeoZone& zone, const QColor& color);
+    QoMenuZoneItem(const QRectF& rect, const QoGeoZone& zone);
 
     double geoZoneId() const { return idItem; }
 };
@@ -24,6 +24,7 @@ public:
 
     /// Builds the rows anew. Without a current zone, the first becomes current.
     void draw();
+    void changeColor(const QColor& color);
 
     DragStrip* const buttonsContainer;
 

@@ -32,11 +32,6 @@ constexpr Milliseconds fadeTime = 500ms;
 constexpr QColor connectedColor{0x33, 0xCC, 0x33};
 constexpr QColor disconnectedColor{0xFF, 0, 0};
 
-bool isOnPanel()
-{
-    return qoSettings().containerVersion > 0;
-}
-
 /// For panels that show what was true as they opened: an older one must not wait underneath.
 template <typename T, typename... Args>
 T* openAfresh(Args&&... args)
@@ -51,7 +46,8 @@ T* openAfresh(Args&&... args)
 QoPersistentMenu::QoPersistentMenu()
     : bgMask(add()), mainButton(add<QoSimpleButton>(handle, Glyph::Menu, ButtonLook::Plain)), tendina(add()),
       persistentLogo(tendina->add()), m_shade(Art::addShade(this)),
-      m_btnImpianti(makeEntry(isOnPanel() ? Glyph::Settings : Glyph::Home, [this] { showImpianti(); })),
+      m_btnImpianti(
+          makeEntry(qoSettings().isOnPanel() ? Glyph::Settings : Glyph::Home, [this] { showImpianti(); })),
       m_btnUtili(makeEntry(Glyph::Widgets, [this] { showUtili(); })),
       m_btnReset(makeEntry(Glyph::RestartAlt, [this] { showResetChoice(); })),
       m_btnPassword(makeEntry(Glyph::Key, [this] { showPasswordPanel(); })),
@@ -77,7 +73,7 @@ QoPersistentMenu::QoPersistentMenu()
     const bool isCustomerBuild = qoSettings().glenvar;
     showEntry(m_btnImpianti, !isCustomerBuild);
     showEntry(m_btnUtili, true);
-    showEntry(m_btnReset, isOnPanel() && !isCustomerBuild);
+    showEntry(m_btnReset, qoSettings().isOnPanel() && !isCustomerBuild);
     refreshLanguage();
 
     connect(&qoApp(), &QoApp::languageLoaded, this, &QoPersistentMenu::refreshLanguage);
@@ -149,7 +145,7 @@ void QoPersistentMenu::nonConnesso()
 
 void QoPersistentMenu::showPasswordItem(bool show)
 {
-    showEntry(m_btnPassword, show && !qoSettings().isDemo && !isOnPanel());
+    showEntry(m_btnPassword, show && !qoSettings().isDemo && !qoSettings().isOnPanel());
 }
 
 void QoPersistentMenu::showSettingsPref(bool show)
@@ -165,7 +161,7 @@ void QoPersistentMenu::showIotOptions(bool show)
 void QoPersistentMenu::refreshLanguage()
 {
     m_lblStatoConnessione->setText(texts().stato_connessione);
-    m_btnImpianti->setLabel(isOnPanel() ? texts().impostazioni : texts().impianti);
+    m_btnImpianti->setLabel(qoSettings().isOnPanel() ? texts().impostazioni : texts().impianti);
     m_btnUtili->setLabel(texts().utili);
     m_btnReset->setLabel(texts().reset);
     m_btnPassword->setLabel(texts().pannello_pin);
@@ -242,7 +238,7 @@ void QoPersistentMenu::reveal(DisplayObject* panel)
 
 void QoPersistentMenu::showImpianti()
 {
-    if (isOnPanel()) {
+    if (qoSettings().isOnPanel()) {
         openAfresh<QoPanel_SystemSettings>(0);
         slideAway();
         return;

@@ -163,13 +163,23 @@ void QoPwCheck::refuse(const QString& prompt)
 void QoPwCheck::submit()
 {
     const QString typed = pinField->text();
+    if (m_step == Step::Entering)
+        checkPin(typed);
+    else
+        confirmChange(typed);
+}
+
+void QoPwCheck::checkPin(const QString& typed)
+{
+    if (typed == entry())
+        pass();
+    else
+        refuse(texts().errato_e + openingPrompt());
+}
+
+void QoPwCheck::confirmChange(const QString& typed)
+{
     switch (m_step) {
-    case Step::Entering:
-        if (typed == entry())
-            pass();
-        else
-            refuse(texts().errato_e + openingPrompt());
-        break;
     case Step::OldPin:
         if (typed == entry())
             goTo(Step::NewPin, texts().inserisci_il_nuovo_pin);
@@ -190,6 +200,7 @@ void QoPwCheck::submit()
             refuse(texts().i_pin_non_corrispondono + "! " + texts().inserire_nuovamente);
         break;
     case Step::Waiting:
+    case Step::Entering:
     case Step::Sending: break;
     }
 }

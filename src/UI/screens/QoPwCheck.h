@@ -37,6 +37,8 @@ private:
     void goTo(Step step, const QString& prompt);
     void refuse(const QString& prompt);
     void submit();
+    void checkPin(const QString& typed);
+    void confirmChange(const QString& typed);
     void changePin();
     void sendNewPin();
     void finishSending(bool accepted);

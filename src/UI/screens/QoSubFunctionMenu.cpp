@@ -10,6 +10,8 @@ constexpr QSizeF window{697, 87.5};
 constexpr qreal titleWidth = 102;
 constexpr qreal firstTabX = -2;
 constexpr qreal menuItemGap = 1;
+constexpr qreal arrowStep = 10;
+constexpr Milliseconds arrowRepeat = 50ms;
 constexpr qreal padHeight = 34;
 constexpr qreal smallestPad = 96;
 /// Free space that belongs to a tab: it parts the pads, and makes the target a fingertip high.
@@ -52,6 +54,22 @@ void QoSubFunctionMenu::draw(double selectedTab)
     buttonsContainer->setOverflow(x - menuItemGap - firstTabX - window.width());
     m_shownTab = selectedTab;
     buttonsContainer->select(m_shownTab);
+}
+
+void QoSubFunctionMenu::goLeftStart()
+{
+    movePanel(arrowStep);
+}
+
+void QoSubFunctionMenu::goRightStart()
+{
+    movePanel(-arrowStep);
+}
+
+void QoSubFunctionMenu::movePanel(qreal step)
+{
+    buttonsContainer->moveBy(step);
+    m_stepping = Clock::every(this, arrowRepeat, [this, step] { buttonsContainer->moveBy(step); });
 }
 
 void QoSubFunctionMenu::drawTitle(const QColor& color)

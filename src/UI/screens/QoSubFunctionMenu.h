@@ -27,6 +27,11 @@ public:
     /// Builds the tabs anew, with that one selected.
     void draw(double selectedTab = 0);
 
+    /// For a held arrow: steps towards that end of the row until `goStop`.
+    void goLeftStart();
+    void goRightStart();
+    void goStop() { m_stepping.stop(); }
+
     DragStrip* const buttonsContainer;
 
 signals:
@@ -34,8 +39,10 @@ signals:
 
 private:
     void drawTitle(const QColor& color);
+    void movePanel(qreal step);
     void zoneSelected(double tabId);
 
     DisplayObject* m_title;
     double m_shownTab = 0;
+    Timer m_stepping;
 };

@@ -50,6 +50,19 @@ TEST_F(StartScreenTest, ATileStoresItsSystemAndConnectsHalfASecondLater)
     EXPECT_EQ(server.connections(), 1);
 }
 
+TEST_F(StartScreenTest, ATileWhosePressIsCancelledConnectsOnlyOnceEnabledAgain)
+{
+    show({server.address()});
+    QoButtonSingleSystem* tile = strip()->tiles[0];
+    ui::press(ui::centreOf(tile));
+    tile->isDragging();
+    ui::release();
+    ASSERT_TRUE(ui::isSeen(tile));
+    tile->enableIt();
+    ui::tap(tile);
+    EXPECT_FALSE(ui::isSeen(tile));
+}
+
 TEST_F(StartScreenTest, AResetCancelsATappedTilesConnection)
 {
     show({server.address()});

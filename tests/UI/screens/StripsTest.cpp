@@ -158,6 +158,17 @@ TEST_F(Strips, TabsScrollOnlyWhenTheyOverflow)
     EXPECT_EQ(section->curSubFunction(), 0);
     ui::tap({760, 97});
     EXPECT_THAT(selected(tabs()), ElementsAre("Ultima"));
+
+    auto* bar = ui::find<QoSubFunctionMenu>();
+    const qreal end = tabs().scrollP()->x();
+    bar->goLeftStart();
+    advance(100ms);
+    bar->goStop();
+    advance(100ms);
+    EXPECT_EQ(tabs().scrollP()->pos(), QPointF(end + 30, 0));
+    bar->goRightStart();
+    advance(500ms);
+    EXPECT_EQ(tabs().scrollP()->pos(), QPointF(end, 0));
 }
 
 TEST_F(Strips, AnEmptyZoneMapAndASectionWithoutARecordGiveEmptyStrips)
