@@ -328,6 +328,8 @@ void Monkey::findWayOut()
     ui::release();
     // A panel retries a wrong port for ever; only the drop-down's editor leads out of that.
     saveSystems({system()});
+    if (m_setting == Setting::Panel && qoSettings().kxHttpPort != system().port2)
+        app().resetSystem();
     for (int tries = 0; tries < triesToLeave; ++tries) {
         advance(1100ms);
         finishDownloads();
