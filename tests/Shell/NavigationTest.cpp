@@ -34,9 +34,9 @@ protected:
         finishAnimations();
         const QoPwCheck* dialog = ui::find<QoPwCheck>();
         ASSERT_TRUE(dialog);
-        dialog->pinField->enterText(pin);
-        if (!dialog->isDisposed())
-            ui::tapText(texts().conferma_upper, dialog);
+        ui::tap(dialog->pinField);
+        ui::type(pin);
+        ui::tap(QPointF(1000, 740));
         finishAnimations();
     }
 

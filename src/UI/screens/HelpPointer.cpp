@@ -17,6 +17,8 @@ constexpr QRectF mapArea{0, 118, 799, 563};
 constexpr qreal spotSize = 56;
 constexpr qreal corner = 16;
 constexpr qreal glow = 9;
+/// The least room for a line that curves into the side of its ring.
+constexpr qreal bend = 48;
 
 template <typename T>
 QList<const T*> shownIn(const DisplayObject* parent)
@@ -114,11 +116,15 @@ DisplayObject* add(DisplayObject* parent, const QRectF& caption, const QRectF& t
     // Near the target's right end, which keeps the line off the product's name at home.
     const qreal wanted = target.right() - std::min(target.width() / 2, 110.0);
     const qreal x = std::clamp(wanted, caption.left() + corner, caption.right() - corner);
-    QPainterPath line({x, caption.bottom()});
-    if (x <= target.right() - corner)
+    QPainterPath line;
+    if (x <= target.right() - corner) {
+        line.moveTo(x, caption.bottom());
         line.lineTo(x, target.top());
-    else
-        line.quadTo({x, target.center().y()}, {target.right(), target.center().y()});
+    } else {
+        const qreal beside = std::max(x, target.right() + bend);
+        line.moveTo(beside, caption.bottom());
+        line.quadTo({beside, target.center().y()}, {target.right(), target.center().y()});
+    }
     addPath(pointer, line);
     return pointer;
 }

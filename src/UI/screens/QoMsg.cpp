@@ -13,11 +13,18 @@ namespace {
 constexpr QRectF topLine{168 + 372, 12, 640, 56};
 constexpr qreal padding = 20;
 constexpr qreal arrowSize = Theme::touchTarget;
-constexpr QRectF lineText{topLine.left() + 56, topLine.top(), topLine.width() - 168, topLine.height()};
+/// The one-line look may stay for days, so it leaves room for the title.
+constexpr QRectF shortLine = topLine.adjusted(200, 0, 0, 0);
 constexpr qreal innerLeft = topLine.left() + padding;
 constexpr qreal innerWidth = topLine.width() - 2 * padding;
 constexpr qreal tallestText = 480;
 constexpr QSizeF deleteSize{170, 48};
+
+/// Between the envelope and the arrows.
+QRectF textRect(const QRectF& line)
+{
+    return line.adjusted(56, 0, -112, 0);
+}
 
 QRectF arrowRect(int fromRight)
 {
@@ -32,14 +39,13 @@ QoMsg::QoMsg()
       btnRight(add<QoSimpleButton>(arrowRect(0), Glyph::ChevronRight)),
       btnEliminaMsg(add<QoSimpleButton>(QRectF({}, deleteSize), texts().elimina_upper_case,
                                         ButtonLook::Danger, Glyph::Delete)),
-      m_titolo(add<TextField>(lineText, Theme::heading)), m_testo(add<TextField>(lineText, Theme::body)),
+      m_titolo(add<TextField>(textRect(topLine), Theme::heading)),
+      m_testo(add<TextField>(QRectF(), Theme::body)),
       m_dataora(add<TextField>(QRectF(0, 0, innerWidth - deleteSize.width() - padding, deleteSize.height()),
                                Theme::caption)),
       m_audio(new Sound(this, "message.mp3"))
 {
     setPos(QoUiPosition::getMessageCoord());
-    Art::addGlyph(this, Glyph::Mail, Art::squareAt({innerLeft + 12, topLine.center().y()}, 26),
-                  Theme::accent);
     m_testo->setSmallestSize(15);
     m_audio->setVolume(0.9);
 
@@ -100,13 +106,16 @@ void QoMsg::display()
     btnEliminaMsg->setVisible(m_bigMsg);
     m_testo->setWordWrap(m_bigMsg);
 
-    QRectF card = topLine;
-    card.setBottom(m_bigMsg ? layOutBig() : layOutSmall());
-    setArt(card, [card](QPainter& painter) { Art::drawCard(painter, card, {Theme::card, Theme::accent}); });
+    const QRectF card = m_bigMsg ? layOutBig() : layOutSmall();
+    setArt(card, [card](QPainter& painter) {
+        Art::drawCard(painter, card, {Theme::card, Theme::accent});
+        Art::drawGlyph(painter, Glyph::Mail, Art::squareAt({card.left() + 32, topLine.center().y()}, 26),
+                       Theme::accent);
+    });
 }
 
-/// Both layouts return where the card ends.
-qreal QoMsg::layOutBig()
+/// Both layouts return their card.
+QRectF QoMsg::layOutBig()
 {
     m_titolo->setText(m_msg.msgTitle);
     m_testo->setText(m_msg.msgText);
@@ -118,13 +127,13 @@ qreal QoMsg::layOutBig()
     m_dataora->setText("Messaggio del " + dateLine(m_msg));
     m_dataora->setPos(innerLeft, footer);
     btnEliminaMsg->setPos(innerLeft + innerWidth - deleteSize.width(), footer);
-    return footer + deleteSize.height() + padding;
+    return {topLine.topLeft(), QPointF(topLine.right(), footer + deleteSize.height() + padding)};
 }
 
-qreal QoMsg::layOutSmall()
+QRectF QoMsg::layOutSmall()
 {
     m_testo->setText((m_msg.msgTitle + ": " + m_msg.msgText).simplified());
-    m_testo->setPos(lineText.topLeft());
-    m_testo->setBoxSize(lineText.size());
-    return topLine.bottom();
+    m_testo->setPos(textRect(shortLine).topLeft());
+    m_testo->setBoxSize(textRect(shortLine).size());
+    return shortLine;
 }

@@ -28,8 +28,8 @@ private:
     void select(qsizetype index);
     void deleteShown();
     void display();
-    qreal layOutBig();
-    qreal layOutSmall();
+    QRectF layOutBig();
+    QRectF layOutSmall();
 
     TextField* m_titolo;
     TextField* m_testo;

@@ -93,6 +93,30 @@ TEST_F(UtilityPanel, NewLanguageIsStoredAndComesWithTheReset)
     EXPECT_TRUE(ui::findText("English"));
 }
 
+TEST_F(UtilityPanel, NoToolOrNeighbouringPanelCutsATextInAnyLanguage)
+{
+    const auto expectWhole = [] {
+        for (const TextField* field : ui::findAll<TextField>())
+            EXPECT_FALSE(field->isElided()) << field->text().toStdString();
+    };
+    for (const char* code : {"ITA", "ENG", "RUS"}) {
+        chooseLanguage(code);
+        // The board keeps the language of its first opening.
+        restart();
+        connect();
+        for (const QString& entry : {texts().iot, texts().pannello_pin}) {
+            DropDown::choose(*this, entry);
+            sent();
+            expectWhole();
+        }
+        for (const char* tool : {"flags", "icoPaint", "icoClean"}) {
+            open();
+            tapNamed(tool);
+            expectWhole();
+        }
+    }
+}
+
 TEST_F(UtilityPanel, CustomerBuildSwitchesSeasonAndLocksWithoutPin)
 {
     qoSettings().glenvar = true;
