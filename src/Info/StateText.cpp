@@ -1,5 +1,7 @@
 #include "Info/StateText.h"
 
+#include "Info/DeviceRules.h"
+
 #include <QStringList>
 
 namespace {
@@ -21,8 +23,7 @@ QString colourText(double value, const QString& text)
 
 QString withUnit(const QoDvConfig& device, const QString& text)
 {
-    // A viewer keeps an address there, perhaps with a login.
-    const QString unit = device.dvType == "qodPopup" ? QString() : device.qoDvState->uom;
+    const QString unit = DeviceRules::shownUnit(device);
     return unit.isEmpty() ? text : text + ' ' + unit;
 }
 

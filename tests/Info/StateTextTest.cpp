@@ -23,6 +23,7 @@ TEST(StateText, WordsAValueForTheOverviewAndForAScene)
     const QoDvConfig lamp = device("qodDigital", 1);
     const QoDvConfig colour = device("qodAnalogRGB", 1, "%");
     const QoDvConfig camera = device("qodPopup", 5, "jpg:http://user:secret@127.0.0.1/s.jpg");
+    const QoDvConfig player = device("qodMediaCat", 5, "http://user:secret@127.0.0.1/");
     const struct {
         const QoDvConfig& device;
         double value;
@@ -38,7 +39,8 @@ TEST(StateText, WordsAValueForTheOverviewAndForAScene)
                  {colour, 1, "1", "On", "On"},
                  {colour, Numbers::NaN, "255;0;128", "R: 255 G: 0 B: 128", "R: 255 G: 0 B: 128"},
                  {colour, 1, "255;0", "255;0", "255;0"},
-                 {camera, 2, "2", "2", "2"}};
+                 {camera, 2, "2", "2", "2"},
+{player, 2, "2", "2", "2"}};
     for (const auto& row : cases) {
         const QoDvState state{.stateValue = row.value, .stateValueStr = row.text};
         EXPECT_EQ(StateText::forOverview(row.device, state), row.overview);
