@@ -36,7 +36,9 @@ QoDevice::DetailPlace QoDevice::detailPlace() const
 
 void QoDevice::startEsploso(const DetailOptions& options)
 {
-    if (m_esploso || !m_contenitore)
+    // Until its flight ends, no backdrop keeps a second view from being opened.
+    const auto* lifted = qoApp().findOpen<QoDevice>();
+    if (m_esploso || !m_contenitore || (lifted && lifted->isEsploso()))
         return;
     m_esploso = detailViews().make(this, QString::number(m_functionID), this);
     if (!m_esploso)

@@ -156,6 +156,19 @@ TEST_F(TapControls, TextDeviceTogglesSendsItsMaximumOrOffersItsPresets)
               std::tuple(5, 3, true, false));
 }
 
+TEST_F(TapControls, ATapDuringAnotherIconsFlightOpensNoSecondView)
+{
+    Doc::Device chooser{.id = 1, .icon = "ico30001", .type = "qodText", .max = 2, .presets = threePresets};
+    Doc::Device other = chooser;
+    other.id = 3;
+    show({chooser, {.id = 2}, other});
+    ui::tap(middleOf(1));
+    ui::tap(middleOf(3));
+    finishAnimations();
+    EXPECT_TRUE(icon(1)->isEsploso());
+    EXPECT_FALSE(icon(3)->isEsploso());
+}
+
 TEST_F(TapControls, LockedDevicesOnlyShowTheirPresets)
 {
     show({{.id = 1, .max = 2, .locked = true, .presets = threePresets},
