@@ -104,6 +104,7 @@ void ModuleLoader::loadApp(int number)
     auto* section = makeScreen<QoSection>(number);
     if (!section)
         return;
+    qCInfo(lcModules, "Starting App: %d...", number);
     m_functionApp.at(number) = section;
     section->_init();
     if (number > 1)
