@@ -21,7 +21,9 @@ public:
     virtual QString getValueForScheduleElement(const QoDvState& state) const;
 
     /// After every state update, and when the detail view leaves edit mode.
-    virtual void valueRefreshed() {}
+    virtual void valueRefreshed() { showValue(); }
+    /// Redraws its own parts from the icon's shown value, which in edit mode is the future one.
+    virtual void showValue() {}
     /// The icon has arrived: in its detail view, or back on its map.
     void isEsploded() { m_leaving = false; }
     /// The icon is leaving for its detail view.

@@ -74,10 +74,10 @@ qodAnalogButtons::qodAnalogButtons(QoDevice& icon)
 {
 }
 
-void qodAnalogButtons::valueRefreshed()
+void qodAnalogButtons::showValue()
 {
     for (const Direction direction : {Direction::Up, Direction::Down})
-        button(direction)->setLit(qoDv().liveState().stateValue == static_cast<int>(direction));
+        button(direction)->setLit(qoDv().shownValue() == static_cast<int>(direction));
 }
 
 void qodAnalogButtons::tapped(PointerEvent&)

@@ -37,7 +37,7 @@ class qodAnalogButtons : public TwoButtonControl {
 public:
     explicit qodAnalogButtons(QoDevice& icon);
 
-    void valueRefreshed() override;
+    void showValue() override;
 
 private:
     void tapped(PointerEvent& event) override;

@@ -28,8 +28,15 @@ qodAnalogSlider::qodAnalogSlider(QoDevice& icon)
 
 void qodAnalogSlider::valueRefreshed()
 {
-    m_tempQoDvState = DeviceValues::workingState(config());
-    m_slider->setFraction(DeviceValues::fraction(config(), m_tempQoDvState.stateValue));
+    // In edit mode no update is an echo of the slide, which must not end on the live level.
+    if (!m_isSliding || !qoDv().editingView())
+        m_tempQoDvState = DeviceValues::workingState(config());
+    showValue();
+}
+
+void qodAnalogSlider::showValue()
+{
+    m_slider->setFraction(DeviceValues::fraction(config(), qoDv().shownValue()));
 }
 
 void qodAnalogSlider::levelSlid(double level)

@@ -12,6 +12,7 @@ public:
 
     int getDefaultStateType() const override { return QoDvState::stateTypeAnalog; }
     void valueRefreshed() override;
+    void showValue() override;
     LevelGauge* slider() const { return m_slider; }
 
 protected:

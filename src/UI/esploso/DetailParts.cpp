@@ -130,18 +130,26 @@ void DetailParts::showDateMode(ScheduleDraft::DateMode mode) const
     btnCalendario->setSelected(mode == Calendar);
 }
 
-void DetailParts::openPane(Pane pane) const
+void DetailParts::hideAllForWeekOrCalendar() const
 {
     for (const Movable& part : underPanes())
         part.makeRoom();
-    const Movable& opening = pane == Pane::Week ? static_cast<const Movable&>(paneWeek) : calendar;
-    opening.comeBack(1000ms, {.ease = Movable::easingMode});
+}
+
+const Movable& DetailParts::partOf(Pane pane) const
+{
+    return pane == Pane::Week ? static_cast<const Movable&>(paneWeek) : calendar;
+}
+
+void DetailParts::openPane(Pane pane) const
+{
+    hideAllForWeekOrCalendar();
+    partOf(pane).comeBack(1000ms, {.ease = Movable::easingMode});
 }
 
 void DetailParts::closePane(Pane pane) const
 {
-    const Movable& closing = pane == Pane::Week ? static_cast<const Movable&>(paneWeek) : calendar;
-    closing.leaveTo(Layout::paneParking, leaveTime);
+    partOf(pane).leaveTo(Layout::paneParking, leaveTime);
     schedules->setX(schedules->x() + 200);
     for (const Movable& part : underPanes())
         part.comeBack(tweenSpeed, {.delay = tweenSpeed});

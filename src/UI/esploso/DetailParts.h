@@ -56,6 +56,8 @@ struct DetailParts {
     Element<QoCalendar> calendar;
 
 private:
+    void hideAllForWeekOrCalendar() const;
+    const Movable& partOf(Pane pane) const;
     std::vector<Movable> dateButtons() const;
     /// All that stands where a pane opens.
     std::vector<Movable> underPanes() const;

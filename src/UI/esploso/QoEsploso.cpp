@@ -157,9 +157,8 @@ void QoEsploso::closeEsploso()
     setChildrenPointerEnabled(false);
 }
 
-void QoEsploso::guardClicks(Milliseconds span)
+void QoEsploso::enableClickAfterMs(Milliseconds span)
 {
-    setClickable(false);
     m_guard = Clock::after(this, span, [this] { setClickable(true); });
 }
 

@@ -48,8 +48,9 @@ private:
     void onScheduleList(const QoScheduleConfig& list);
     void stopListening() const;
     void viewAsLocked(bool locked = true);
-    /// Shuts taps out while the editor moves.
-    void guardClicks(Milliseconds span);
+    // Taps are shut out while the editor moves.
+    void disableClick() { setClickable(false); }
+    void enableClickAfterMs(Milliseconds span);
     void setClickable(bool clickable);
 
     // Editing, in QoEsplosoEditing.cpp.

@@ -73,13 +73,16 @@ void QoEsploso::edit(const QoSchedule& action)
 
 void QoEsploso::showEditPanes()
 {
-    guardClicks(editorGuard);
+    disableClick();
+    enableClickAfterMs(editorGuard);
     m_parts.showEditor();
 }
 
 void QoEsploso::showFutureState()
 {
     m_device.refresh();
+    if (QoUserInteraction* controller = m_device.controller())
+        controller->showValue();
     m_presets->highlight(tempStateValue(), tempStateValueStr());
 }
 
@@ -136,7 +139,8 @@ void QoEsploso::openPane(Pane pane)
     else
         m_parts.calendar->load(m_draft->action());
     m_pane = pane;
-    guardClicks(isWeek ? weekPaneGuard : calendarGuard);
+    disableClick();
+    enableClickAfterMs(isWeek ? weekPaneGuard : calendarGuard);
     m_parts.viewAsModifiedSchedule(true);
     m_parts.showDateMode(isWeek ? ScheduleDraft::DateMode::Weekly : ScheduleDraft::DateMode::Calendar);
     m_parts.openPane(pane);
@@ -171,7 +175,8 @@ void QoEsploso::closeWeekOrCalendar()
 {
     if (!m_pane || !m_draft)
         return;
-    guardClicks(paneClosingGuard);
+    disableClick();
+    enableClickAfterMs(paneClosingGuard);
     m_parts.closePane(*m_pane);
     m_parts.showDateMode(m_draft->dateMode());
     m_pane.reset();
@@ -220,7 +225,8 @@ void QoEsploso::abandonEditing()
 
 void QoEsploso::closeEditMode()
 {
-    guardClicks(editorGuard);
+    disableClick();
+    enableClickAfterMs(editorGuard);
     m_draft.reset();
     m_isModified = false;
     m_parts.hideEditor();

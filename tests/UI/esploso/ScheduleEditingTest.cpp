@@ -1,4 +1,5 @@
 #include "DetailFixture.h"
+#include "QoDevices/controls/ControlArt.h"
 #include "QoDevices/controls/util/FeedbackText.h"
 #include "QoDevices/controls/util/rgbChooser.h"
 
@@ -278,9 +279,29 @@ TEST_F(ScheduleEditing, ASlideSetsTheFutureLevel)
     ui::press(iconCentre);
     ui::moveTo(iconCentre - QPointF(0, 13));
     ui::moveTo(iconCentre - QPointF(0, 26));
+    server.setState(24, 1, 5);
     ui::release();
     settle();
     expectSaved(daily("07;30", Doc::S(24, 1, 60)));
+}
+
+TEST_F(ScheduleEditing, TheGaugeShowsTheFutureLevelUntilTheEditEnds)
+{
+    device = {.id = 24,
+              .icon = "ico1010",
+              .type = "qodAnalogSlider",
+              .max = 100,
+              .value = "50",
+              .presets = {{"20", "Notte"}}};
+    edit(daily("07;30", Doc::S(24, 1, 80)));
+    const auto* gauge = ui::find<LevelGauge>();
+    EXPECT_EQ(gauge->fraction(), 0.8);
+    tap("Notte");
+    EXPECT_EQ(gauge->fraction(), 0.2);
+    server.setState(24, 1, 40);
+    EXPECT_EQ(gauge->fraction(), 0.2);
+    tap("ANNULLA");
+    EXPECT_EQ(gauge->fraction(), 0.4);
 }
 
 TEST_F(ScheduleEditing, AColourGoesIntoTheActionAsAColour)
