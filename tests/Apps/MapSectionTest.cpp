@@ -128,6 +128,24 @@ TEST_F(MapSectionTest, ALatePlanReplacesTheLoadingSymbolBeneathTheIcons)
     EXPECT_EQ(ui::pixelAt({304, 338}), Theme::sectionColor(1));
 }
 
+TEST_F(MapSectionTest, APlanIsKnownByItsContentAndDrawnUnscaled)
+{
+    // Qt writes no GIF: 8 x 8 white pixels as plain codes, which a table of 128 colours makes bytes.
+    const QByteArray gif = "GIF87a" + QByteArray::fromHex("0800 0800 86 00 00") +
+                           QByteArray(3 * 128, '\xFF') +
+                           QByteArray::fromHex("2C 0000 0000 0800 0800 00 07 42 80") + QByteArray(64, 0) +
+                           QByteArray::fromHex("81 00 3B");
+    server.setZones({{1, "Cucina", "gif.png"}, {2, "Sala", "jpeg.gif"}});
+    server.setDocument("gif.png", gif);
+    server.setDocument("jpeg.gif", planFile(Qt::white, {8, 8}, "JPEG"));
+    show({{.id = 24}});
+    for (const int zone : {1, 2}) {
+        chooseZone(zone);
+        EXPECT_TRUE(planShows(Qt::white)) << zone;
+        EXPECT_NE(ui::pixelAt({8, 125}), Qt::white) << zone;
+    }
+}
+
 TEST_F(MapSectionTest, AMissingPlanIsAskedTwiceAndThenTheLoadingSymbolGoes)
 {
     server.removeDocument("a.png");

@@ -40,7 +40,7 @@ TEST(StateText, WordsAValueForTheOverviewAndForAScene)
                  {colour, Numbers::NaN, "255;0;128", "R: 255 G: 0 B: 128", "R: 255 G: 0 B: 128"},
                  {colour, 1, "255;0", "255;0", "255;0"},
                  {camera, 2, "2", "2", "2"},
-{player, 2, "2", "2", "2"}};
+                 {player, 2, "2", "2", "2"}};
     for (const auto& row : cases) {
         const QoDvState state{.stateValue = row.value, .stateValueStr = row.text};
         EXPECT_EQ(StateText::forOverview(row.device, state), row.overview);

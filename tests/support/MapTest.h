@@ -16,12 +16,12 @@ protected:
         return openSection(1);
     }
 
-    static QByteArray planFile(const QColor& color, QSize size = {799, 563})
+    static QByteArray planFile(const QColor& color, QSize size = {799, 563}, const char* format = "PNG")
     {
         QImage plan(size, QImage::Format_RGB32);
         plan.fill(color);
         QBuffer file;
-        plan.save(&file, "PNG");
+        plan.save(&file, format);
         return file.data();
     }
 

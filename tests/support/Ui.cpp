@@ -12,6 +12,8 @@ namespace ui {
 
 namespace {
 
+bool isFingerInUse = false;
+
 QGraphicsView* view()
 {
     return static_cast<QGraphicsView*>(Stage::instance()->window());
@@ -26,6 +28,34 @@ void sendMouse(QEvent::Type type, QPointF pos, Qt::MouseButton button, bool isDo
 {
     QMouseEvent event(type, inWindow(pos), inWindow(pos), button, isDown ? Qt::LeftButton : Qt::NoButton, {});
     QCoreApplication::sendEvent(view()->viewport(), &event);
+}
+
+QPointingDevice* touchScreen()
+{
+    static QPointingDevice* const screen = QTest::createTouchDevice();
+    return screen;
+}
+
+/// Through the window, as the platform delivers it.
+void sendTouch(QEvent::Type type, QPointF pos)
+{
+    const QPoint point = inWindow(pos).toPoint();
+    auto touch = QTest::touchEvent(view()->windowHandle(), touchScreen(), false);
+    if (type == QEvent::MouseButtonPress)
+        touch.press(0, point);
+    else if (type == QEvent::MouseMove)
+        touch.move(0, point);
+    else
+        touch.release(0, point);
+    touch.commit(false);
+}
+
+void sendPointer(QEvent::Type type, QPointF pos, Qt::MouseButton button, bool isDown)
+{
+    if (isFingerInUse)
+        sendTouch(type, pos);
+    else
+        sendMouse(type, pos, button, isDown);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -49,14 +79,24 @@ T* topmost(const DisplayObject* within, const std::function<bool(const T*)>& mat
 
 } // namespace
 
+Finger::Finger()
+{
+    isFingerInUse = true;
+}
+
+Finger::~Finger()
+{
+    isFingerInUse = false;
+}
+
 void press(QPointF pos)
 {
-    sendMouse(QEvent::MouseButtonPress, pos, Qt::LeftButton, true);
+    sendPointer(QEvent::MouseButtonPress, pos, Qt::LeftButton, true);
 }
 
 void moveTo(QPointF pos)
 {
-    sendMouse(QEvent::MouseMove, pos, Qt::NoButton, Stage::instance()->isPointerDown());
+    sendPointer(QEvent::MouseMove, pos, Qt::NoButton, Stage::instance()->isPointerDown());
 }
 
 void release()
@@ -66,7 +106,7 @@ void release()
 
 void release(QPointF pos)
 {
-    sendMouse(QEvent::MouseButtonRelease, pos, Qt::LeftButton, false);
+    sendPointer(QEvent::MouseButtonRelease, pos, Qt::LeftButton, false);
 }
 
 void tap(QPointF pos)
@@ -108,9 +148,8 @@ void drag(QPointF from, QPointF to, int frames)
 
 void pinch(QPointF centre, qreal fromSpread, qreal toSpread)
 {
-    static QPointingDevice* const screen = QTest::createTouchDevice();
     const auto finger = [&](qreal offset) { return inWindow(centre + QPointF(offset, 0)).toPoint(); };
-    const auto touch = [] { return QTest::touchEvent(view()->viewport(), screen); };
+    const auto touch = [] { return QTest::touchEvent(view()->viewport(), touchScreen()); };
     touch().press(0, finger(-fromSpread / 2)).press(1, finger(fromSpread / 2));
     for (const qreal spread : {(fromSpread + toSpread) / 2, toSpread})
         touch().move(0, finger(-spread / 2)).move(1, finger(spread / 2));

@@ -8,6 +8,14 @@
 /// A user at the window: real input events in, and what can be seen out. Points are on the stage.
 namespace ui {
 
+/// While one exists, presses, moves and releases come from a touch screen instead of the mouse.
+class Finger {
+public:
+    Finger();
+    ~Finger();
+    Q_DISABLE_COPY_MOVE(Finger)
+};
+
 void press(QPointF pos);
 void moveTo(QPointF pos);
 /// Where the pointer is.
