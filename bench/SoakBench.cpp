@@ -27,7 +27,7 @@ struct Usage {
 /// Months of use in short: each round connects, goes everywhere, loses the link and resets.
 class Soak : TestApp {
 public:
-    /// False when the lamp does not show the server's state after the reconnection.
+    /// False when a screen did not open, or the lamp does not show the server's state after the reconnection.
     bool round(bool lampIsOn)
     {
         connect();
@@ -37,9 +37,10 @@ public:
         }
         ui::hold(icon()->localToGlobal({20, 20}), 1500ms);
         finishAnimations();
+        const bool hasOpened = icon()->isEsploso();
         icon()->closeEsploso();
         finishAnimations();
-        watchCamera();
+        const bool hasWatched = watchCamera();
 
         server.hangUp();
         server.setState(lamp, 0, lampIsOn ? 1 : 0);
@@ -52,7 +53,7 @@ public:
         finishDownloads();
         server.forget();
         m_camera.web.clearRequests();
-        return isShown;
+        return hasOpened && hasWatched && isShown;
     }
 
     Usage usage()
@@ -75,14 +76,15 @@ private:
         return *std::ranges::find(icons, lamp, [](const QoDevice* each) { return each->qoDvConfig().idDv; });
     }
 
-    void watchCamera()
+    bool watchCamera()
     {
         app().showCamera(CameraKind::MJPG, m_camera.address("/live"), false);
-        if (m_camera.waitForWatchers({"/live"}))
-            m_camera.shoot(m_picture);
+        if (!m_camera.waitForWatchers({"/live"}))
+            return false;
+        m_camera.shoot(m_picture);
         finishAnimations();
         ui::tap({512, 40});
-        finishAnimations();
+        return m_camera.waitForWatchers({});
     }
 
     LoopbackCamera m_camera;
@@ -95,9 +97,9 @@ void monthsOnAWall(benchmark::State& state)
     Soak soak;
     Usage early{};
     int done = 0;
-    int stale = 0;
+    int failed = 0;
     for ([[maybe_unused]] auto iteration : state) {
-        stale += soak.round(done % 2 == 0) ? 0 : 1;
+        failed += soak.round(done % 2 == 0) ? 0 : 1;
         if (++done == warmUpRounds)
             early = soak.usage();
     }
@@ -107,7 +109,7 @@ void monthsOnAWall(benchmark::State& state)
     state.counters["descriptors"] = static_cast<double>(late.descriptors - early.descriptors);
     state.counters["heapKb"] = late.heapKb - early.heapKb;
     state.counters["residentKb"] = late.residentKb - early.residentKb;
-    state.counters["staleIcons"] = stale;
+    state.counters["failedRounds"] = failed;
 }
 BENCHMARK(monthsOnAWall)->Iterations(rounds);
 

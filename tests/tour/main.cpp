@@ -269,8 +269,7 @@ private:
             advance(1000ms);
         }
         shoot("demo-tour");
-        openSection(4);
-        shoot("demo-energy");
+        tapAndShoot(texts().risparmio, "demo-energy");
     }
 
     MusicService m_music;

@@ -58,6 +58,7 @@ QStringList Monkey::reached() const
 void Monkey::run(int steps)
 {
     for (int done = 0; done < steps; done += stepsPerVisit) {
+        SCOPED_TRACE("from step " + std::to_string(done));
         begin();
         for (int i = 0; i < stepsPerVisit; ++i)
             step();
