@@ -45,7 +45,8 @@ class Screen {
 public:
     Screen()
     {
-        m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset", "-fbdir", m_folder.path()});
+        m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                                "-noreset", "-fbdir", m_folder.path()});
         m_server.waitForReadyRead();
         m_display = ':' + m_server.readAll().trimmed();
         m_file.setFileName(m_folder.filePath("Xvfb_screen0"));
@@ -99,8 +100,12 @@ struct House {
         TestEnvironment::reset();
         QList<Doc::Device> all;
         for (int i = 0; i < devices; ++i) {
-            all.append({.id = i + 1, .label = QString("Luce %1").arg(i), .zone = i < 150 ? 1 : 2, .x = 8.0 + i % 15 * 52,
-                        .y = 2.0 + std::floor(i % 150 / 15.0) * 56, .value = QString::number(i % 2)});
+            all.append({.id = i + 1,
+                        .label = QString("Luce %1").arg(i),
+                        .zone = i < 150 ? 1 : 2,
+                        .x = 8.0 + i % 15 * 52,
+                        .y = 2.0 + std::floor(i % 150 / 15.0) * 56,
+                        .value = QString::number(i % 2)});
         }
         server.setDevices(all);
         qoSettings().systemsArray = {server.address()};
@@ -126,7 +131,8 @@ double megabytes(const QProcess& process, const QByteArray& field)
 double cpuSeconds(const QProcess& process)
 {
     double nanoseconds = 0;
-    for (const QString& thread : QDir(QString("/proc/%1/task").arg(process.processId())).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+    for (const QString& thread :
+         QDir(QString("/proc/%1/task").arg(process.processId())).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         nanoseconds += procFile(process, "task/" + thread + "/schedstat").split(' ').first().toDouble();
     return nanoseconds / 1e9;
 }
@@ -164,7 +170,8 @@ void programMainMenuWith5000Devices(benchmark::State& state)
         QProcess process;
         screen.launch(process, tesmora());
         secondsUntil([&] { return !house.server.requests().isEmpty(); });
-        state.SetIterationTime(secondsUntil([&] { return qRed(screen.at(bulbPoint)) > qBlue(screen.at(bulbPoint)); }));
+        state.SetIterationTime(
+            secondsUntil([&] { return qRed(screen.at(bulbPoint)) > qBlue(screen.at(bulbPoint)); }));
         screen.close(process);
     }
 }

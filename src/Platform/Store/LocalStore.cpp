@@ -103,9 +103,11 @@ bool LocalStore::flush()
         qCWarning(lcStore) << "Cannot save" << m_path << "- there is nowhere to keep the key of its secrets";
         return false;
     }
-    m_values = safe->toObject();
+    const QByteArray text = QJsonDocument(safe->toObject()).toJson();
+    // Parsed anew: a QJsonObject never frees the room of the values that were replaced in it.
+    m_values = QJsonDocument::fromJson(text).object();
     m_unread = m_unread && !setAside(m_path);
-    if (m_unread || !UserFolders::writePrivate(m_path, QJsonDocument(m_values).toJson())) {
+    if (m_unread || !UserFolders::writePrivate(m_path, text)) {
         qCWarning(lcStore) << "Cannot save" << m_path;
         return false;
     }
