@@ -2,7 +2,6 @@
 
 #include "Apps/QoSection.h"
 #include "DetailFixture.h"
-#include "QoDevices/IconFactory.h"
 #include "Toolkit/ScrollView.h"
 #include "Toolkit/checkBox.h"
 #include "UI/esploso/QoSceneDetailPanel.h"
@@ -19,6 +18,7 @@ protected:
         .cloud = {.google = 0, .alexa = 1, .telegram = -1, .ifttt = 0},
         .actions = {{5, Doc::S(24, 1, 21)}, {0, Doc::S(99, 0, 1)}, {2, Doc::S(24, 50, "Notte")}}};
     QoDevice* sceneIcon = nullptr;
+    QPointF placeOnWheel;
 
     void openScene(int serverVersion = 369)
     {
@@ -26,12 +26,10 @@ protected:
         server.status.version = serverVersion;
         server.setDevices({device});
         server.setScenes({scene});
-        QoSection* section = openSection(3);
-        sceneIcon = makeIcon(section, qoSettings().sceneConfigList.value(1000).front(), 3);
-        section->addChild(sceneIcon);
-        sceneIcon->startEsploso();
-        advance(300ms);
-        settle();
+        openSection(3);
+        sceneIcon = icon();
+        placeOnWheel = sceneIcon->pos();
+        longPress();
         sent();
     }
     void pushCloud(int idScene, const Doc::Cloud& cloud) { push(Doc::sceneCloud(idScene, cloud)); }
@@ -108,10 +106,9 @@ TEST_F(SceneDetailTest, AfterAnOverwritePanelBoxesAndIconFollowTheNewList)
     EXPECT_THAT(actions(), SizeIs(3));
     tap("CHIUDI");
 
-    sceneIcon->qoDvConfig().dvGeoZone.xPos = 195;
     push(Doc::scenes({scene}));
     tap(emptySpot);
-    EXPECT_EQ(sceneIcon->x(), 195);
+    EXPECT_EQ(sceneIcon->pos(), placeOnWheel);
     server.setState(1000, 0, 1);
     EXPECT_EQ(sceneIcon->shownValue(), 1);
 }
