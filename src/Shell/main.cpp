@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QScreen>
 #include <QSocketNotifier>
 #include <QWidget>
 
@@ -83,10 +84,13 @@ int main(int argc, char** argv)
 #endif
     QObject::connect(app, &DaDovevavozezEZIR::exitRequested, &application, &QCoreApplication::quit);
     app->start();
-    if (options.fullscreen)
+    if (options.fullscreen) {
+        // A panel often has no window manager to size the window.
+        stage.window()->setGeometry(stage.window()->screen()->geometry());
         stage.window()->showFullScreen();
-    else
+    } else {
         stage.window()->show();
+    }
 
     const int status = QApplication::exec();
     // The screens end while the root, which they may still call, is whole.

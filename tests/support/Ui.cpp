@@ -6,6 +6,7 @@
 
 #include <QGraphicsView>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 
 namespace ui {
@@ -221,6 +222,24 @@ QStringList shownTexts(const DisplayObject* within)
 QImage screenshot()
 {
     return view()->grab().toImage();
+}
+
+QRect stalePixels()
+{
+    // Edges come out a little differently when they are painted through a clip.
+    constexpr int tolerance = 40;
+    for (int turn = 0; turn < 3; ++turn)
+        pumpEvents();
+    const QImage shown = view()->screen()->grabWindow(view()->winId()).toImage();
+    const QImage fresh = screenshot();
+    QRect stale;
+    for (int y = 0; y < fresh.height(); ++y) {
+        for (int x = 0; x < fresh.width(); ++x) {
+            if (std::abs(qGray(shown.pixel(x, y)) - qGray(fresh.pixel(x, y))) > tolerance)
+                stale |= QRect(x, y, 1, 1);
+        }
+    }
+    return stale;
 }
 
 QColor pixelAt(QPoint windowPos)

@@ -67,6 +67,8 @@ TextField* findText(const QString& text, const DisplayObject* within = nullptr);
 QStringList shownTexts(const DisplayObject* within = nullptr);
 
 QImage screenshot();
+/// Where the window, which is painted bit by bit, differs from a fresh picture. Empty when nowhere.
+QRect stalePixels();
 QColor pixelAt(QPoint windowPos);
 
 } // namespace ui

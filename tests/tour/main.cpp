@@ -5,6 +5,7 @@
 #include "Info/QoSettings.h"
 #include "Info/language.h"
 #include "QoDevices/QoDevice.h"
+#include "UI/cameras/CameraView.h"
 #include "UI/screens/QoPwCheck.h"
 #include "server/DemoCameras.h"
 #include "support/DropDown.h"
@@ -53,7 +54,7 @@ public:
         }
     }
 
-    /// Texts that were cut short, and pictures that could not be saved.
+    /// Texts that were cut short, parts left unpainted, and pictures that could not be saved.
     QStringList flaws;
 
 private:
@@ -67,6 +68,8 @@ private:
     void save(const QString& name)
     {
         const QString file = QString("%1-%2-%3.png").arg(m_code).arg(++m_count, 2, 10, QChar('0')).arg(name);
+        if (const QRect stale = ui::stalePixels(); !stale.isEmpty() && !ui::find<CameraView>())
+            flaws << file + ": not repainted: " + QDebug::toString(stale);
         if (!ui::screenshot().save(m_folder.filePath(file)))
             flaws << file + ": cannot be written";
         for (const TextField* field : ui::findAll<TextField>()) {

@@ -71,7 +71,9 @@ void SceneItem::setArt(const QRectF& bounds, DisplayObject::Draw draw, qreal ble
     m_artBounds = bounds;
     m_bleed = bleed;
     m_draw = std::move(draw);
-    setFlag(ItemHasNoContents, !m_draw);
+    // Never set again: the scene would not repaint where the last artwork was.
+    if (m_draw)
+        setFlag(ItemHasNoContents, false);
     redraw();
 }
 
@@ -96,7 +98,7 @@ void SceneItem::setClip(const std::optional<QRectF>& clip)
 void SceneItem::redraw()
 {
     releasePixels();
-    if (m_draw)
+    if (!flags().testFlag(ItemHasNoContents))
         update();
 }
 
