@@ -327,9 +327,9 @@ void Monkey::tryWayOut()
 void Monkey::findWayOut()
 {
     ui::release();
-    // A panel retries a wrong port for ever; only the drop-down's editor leads out of that.
+    // With a port that the monkey has spoilt, the client rightly waits for its server for ever.
     saveSystems({system()});
-    if (m_setting == Setting::Panel && qoSettings().kxHttpPort != system().port2)
+    if (qoSettings().kxPort != system().port1 || qoSettings().kxHttpPort != system().port2)
         app().resetSystem();
     for (int tries = 0; tries < triesToLeave; ++tries) {
         advance(1100ms);
