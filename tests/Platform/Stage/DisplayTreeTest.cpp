@@ -176,6 +176,19 @@ TEST_F(DisplayTree, RepaintsOnlyWhatChangedAndSharpensAfterAZoom)
     EXPECT_EQ(Clock::activeCount(), 0);
 }
 
+// A screenshot paints everything afresh, so only the repainted area shows what the window would keep.
+TEST_F(DisplayTree, ArtworkThatIsTakenAwayIsWipedFromTheWindow)
+{
+    auto* title = stage.add<TextField>(QRectF(88, 12, 300, 56), Theme::title, "Piano terra");
+    Shape* bar = square(&stage, Qt::red, {600, 400, 10, 200});
+    PaintCounter window(stage);
+
+    title->setText({});
+    EXPECT_TRUE(window.repainted().contains(QRect(88, 12, 300, 56)));
+    bar->setArt({}, {});
+    EXPECT_TRUE(window.repainted().contains(QRect(600, 400, 10, 200)));
+}
+
 TEST_F(DisplayTree, WidgetsFollowTheWindowAndHideUnderACover)
 {
     auto* below = stage.add();
