@@ -1,5 +1,6 @@
 #include "Apps/util/Pager.h"
 
+#include "Platform/Stage/PointerRouter.h"
 #include "Platform/Stage/Stage.h"
 #include "Toolkit/QoSimpleButton.h"
 
@@ -23,10 +24,8 @@ Pager::Pager(int count, int page, const QColor& color)
     addTarget(butDX, 1);
     showNumber();
 
-    Stage::instance()->on(Pointer::Press, this, [this](PointerEvent& event) {
-        m_mousePoint = event.stagePos.x();
-        m_swiped = false;
-    });
+    Stage::instance()->on(Pointer::Press, this,
+                          [this](PointerEvent& event) { m_mousePoint = event.stagePos.x(); });
     Stage::instance()->on(Pointer::Release, this, &Pager::onUp);
 }
 
@@ -37,19 +36,17 @@ int Pager::pageAt(int step) const
 
 void Pager::addTarget(DisplayObject* area, int step)
 {
-    area->onTap(this, [this, step] {
-        // A swipe that stays on the area ends in a click as well.
-        if (!m_swiped)
-            turn(step);
-    });
+    area->onTap(this, [this, step] { turn(step); });
 }
 
 void Pager::onUp(PointerEvent& event)
 {
     const qreal travel = event.stagePos.x() - std::exchange(m_mousePoint, {}).value_or(event.stagePos.x());
-    m_swiped = std::abs(travel) > swipeOffset && isOnStage() && !(isSwipeTaken && isSwipeTaken());
-    if (m_swiped)
-        turn(travel < 0 ? 1 : -1);
+    if (std::abs(travel) <= swipeOffset || !isOnStage() || (isSwipeTaken && isSwipeTaken()))
+        return;
+    // A swipe that stays on a scene or a button would operate it as well.
+    Stage::instance()->pointer().forgoClick();
+    turn(travel < 0 ? 1 : -1);
 }
 
 void Pager::turn(int step)

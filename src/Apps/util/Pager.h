@@ -40,5 +40,4 @@ private:
     int m_count;
     int m_page;
     std::optional<qreal> m_mousePoint;
-    bool m_swiped = false;
 };

@@ -58,9 +58,9 @@ void PointerRouter::release(QPointF pos)
     hover(targetAt(pos));
     // A press that closed something must not operate what lay beneath it.
     const QPointer<DisplayObject> target = m_pressed && m_pressed->isOnStage() ? m_hovered.data() : &m_root;
-    const bool isClick = m_mayClick && target == m_pressed;
+    const bool endsOnPressed = target == m_pressed;
     finishPress(target);
-    if (isClick && target && target->isOnStage())
+    if (m_mayClick && endsOnPressed && target && target->isOnStage())
         click(target);
 }
 

@@ -12,6 +12,8 @@ public:
     void release(QPointF pos);
     /// The system took the touch away: as a release outside everything.
     void cancel();
+    /// The present press was a gesture: no click follows. A release handler may still say so.
+    void forgoClick() { m_mayClick = false; }
     void wheel(QPointF pos, qreal factor);
     /// The first finger stays the pointer; a second one makes a gesture of it, and no click follows.
     void moveFingers(QPointF first, QPointF second);

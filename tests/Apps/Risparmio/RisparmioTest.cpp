@@ -77,6 +77,10 @@ TEST_F(EnergySection, CountersOverflowOntoPagesThatWrapAndFollowStates)
 TEST_F(EnergySection, TheLoggerOpensOncePerTapAndEndsWithTheSection)
 {
     openWith(0, {});
+    const QPointF dashboard = ui::centreOf(ui::findText(texts().cruscotto));
+    ui::drag(dashboard, dashboard - QPointF(60, 0));
+    EXPECT_THAT(FakeWebPage::requested(), IsEmpty());
+
     ui::tapText(texts().storico_consumi);
     ui::tap({512, 15});
     ui::tapText(texts().storico_consumi);

@@ -71,6 +71,14 @@ TEST_F(ScenesSection, SwipesArrowsAndSidesTurnTheWheelsOneAtATime)
     EXPECT_THAT(sent(), IsEmpty());
 }
 
+TEST_F(ScenesSection, ASwipeThatStaysOnAnIconTurnsTheWheelsAndRunsNoScene)
+{
+    openWith(9);
+    swipe(-40, middleOf(icon(109)) + QPointF(20, 0));
+    EXPECT_THAT(wheelPlaces(), ElementsAre(1054, 412));
+    EXPECT_THAT(sent(), IsEmpty());
+}
+
 TEST_F(ScenesSection, NoSwipeUnderADetailViewAndTheIconReturnsToItsPlace)
 {
     openWith(9);
