@@ -96,6 +96,23 @@ TEST_F(EnergySection, TheLoggerOpensOncePerTapAndEndsWithTheSection)
     EXPECT_THAT(FakeWebPage::open(), IsEmpty());
 }
 
+TEST_F(EnergySection, OnlyAFirstPageThatFailsGivesWayToANotice)
+{
+    openWith(0);
+    ui::tapText(texts().cruscotto);
+    emit FakeWebPage::open().first()->loaded();
+    emit FakeWebPage::open().first()->loadFailed();
+    advance(1ms);
+    EXPECT_EQ(FakeWebPage::open().size(), 1);
+    ui::tap({512, 15});
+
+    ui::tapText(texts().storico_consumi);
+    emit FakeWebPage::open().first()->loadFailed();
+    advance(1ms);
+    EXPECT_THAT(FakeWebPage::open(), IsEmpty());
+    EXPECT_TRUE(ui::findText("Pagina non disponibile"));
+}
+
 TEST_F(EnergySection, TheDemoShowsPicturesInstead)
 {
     startDemo();

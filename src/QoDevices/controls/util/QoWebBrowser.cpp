@@ -6,6 +6,7 @@
 #include "Info/language.h"
 #include "Platform/Stage/Stage.h"
 #include "Platform/Web/WebView.h"
+#include "Toolkit/EmptyNotice.h"
 
 namespace {
 constexpr qreal stripHeight = 35;
@@ -27,6 +28,13 @@ QoWebBrowser::QoWebBrowser(const QUrl& address)
     auto* view = add<WebView>(Stage::rect.adjusted(0, stripHeight, 0, 0));
     connect(view, &WebView::loaded, view, &WebView::takeFocus);
     connect(view, &WebView::focusLost, this, &QoWebBrowser::dispose);
+    // Only for the first page: later on, a failed link must not take a working site away.
+    const auto failure = connect(view, &WebView::loadFailed, this, [this, view] {
+        view->disconnect(this);
+        view->dispose();
+        Toolkit::addEmptyNotice(this, Stage::rect.center(), Glyph::Public, texts().pagina_non_disponibile);
+    });
+    connect(view, &WebView::loaded, this, [failure] { disconnect(failure); });
     view->load(address);
 }
 
