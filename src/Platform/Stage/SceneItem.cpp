@@ -1,7 +1,6 @@
 #include "Platform/Stage/SceneItem.h"
 
 #include <QCache>
-#include <QGraphicsScene>
 #include <QPainter>
 
 #include <cmath>
@@ -67,9 +66,6 @@ SceneItem::~SceneItem()
 
 void SceneItem::setArt(const QRectF& bounds, DisplayObject::Draw draw, qreal bleed)
 {
-    // The scene skips the updates of an item without contents, which would leave the old artwork on show.
-    if (m_draw && !draw && scene() && isVisible())
-        scene()->update(sceneBoundingRect());
     if (bounds != m_artBounds || bleed != m_bleed)
         prepareGeometryChange();
     m_artBounds = bounds;

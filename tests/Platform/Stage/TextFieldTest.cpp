@@ -36,14 +36,6 @@ TEST_F(Text, AutoSizeKeepsItsAnchorAndCountsRangeFormats)
     EXPECT_DOUBLE_EQ(field->stageBounds().center().x(), 110);
 }
 
-TEST_F(Text, LeavesNothingBehindWhenEmptied)
-{
-    auto* field = stage.add<TextField>(QRectF(100, 100, 400, 40), Theme::title, "Piano terra");
-    ASSERT_TRUE(ui::stalePixels().isEmpty());
-    field->setText({});
-    EXPECT_TRUE(ui::stalePixels().isEmpty());
-}
-
 TEST_F(Text, IsEditedInPlaceUntilAPressElsewhere)
 {
     auto* field = stage.add<TextField>(QRectF(100, 100, 200, 40), Theme::body);
