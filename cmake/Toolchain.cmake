@@ -25,3 +25,8 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 add_link_options(LINKER:--as-needed)
+
+if(CMAKE_CXX_CLANG_TIDY)
+    # What moc writes is not ours to mend.
+    file(WRITE ${PROJECT_BINARY_DIR}/.clang-tidy "Checks: '-*,misc-redundant-expression'\n")
+endif()

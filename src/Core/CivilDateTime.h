@@ -36,6 +36,7 @@ public:
     bool isSameDay(CivilDateTime other) const { return startOfDay() == other.startOfDay(); }
     std::int64_t secondsTo(CivilDateTime later) const { return later.m_seconds - m_seconds; }
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the 0 that it sees is in the compiler's own comparison.
     friend constexpr auto operator<=>(const CivilDateTime&, const CivilDateTime&) = default;
 
 private:

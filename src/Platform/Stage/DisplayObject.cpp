@@ -432,8 +432,8 @@ DisplayObject* DisplayObject::hitTest(QPointF parentPos)
     if (m_scrollRect && !m_scrollRect->contains(local))
         return nullptr;
 
-    for (auto child = m_children.rbegin(); child != m_children.rend(); ++child) {
-        DisplayObject* hit = (*child)->hitTest(local);
+    for (size_t above = m_children.size(); above > 0; --above) {
+        DisplayObject* hit = m_children[above - 1]->hitTest(local);
         if (!hit)
             continue;
         const bool isOwnSurface = !m_childrenPointerEnabled || (hit->m_passive && hit->m_listeners.isEmpty());

@@ -92,9 +92,10 @@ bool Stage::isCovered(const DisplayObject* object) const
 
 void Stage::placeWidgets()
 {
-    // By index: hiding a widget moves the focus, and its handlers may end a host.
-    for (qsizetype i = 0; i < m_hosts.size(); ++i) {
-        WidgetHost* host = m_hosts[i];
-        host->place(host->isShown() && !isCovered(host), m_window->viewportTransform());
+    // A copy: hiding a widget moves the focus, and its handlers may end a host.
+    const QList<WidgetHost*> hosts = m_hosts;
+    for (WidgetHost* host : hosts) {
+        if (m_hosts.contains(host))
+            host->place(host->isShown() && !isCovered(host), m_window->viewportTransform());
     }
 }
