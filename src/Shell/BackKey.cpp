@@ -28,6 +28,8 @@ BackKey::BackKey(DisplayObject* root) : QObject(root), m_root(root) {}
 
 void BackKey::press()
 {
+    m_root->setScale(1);
+    m_root->setPos({});
     // A reset may have taken the hint off the display.
     if (m_popUpLight && m_popUpLight->isOnStage()) {
         emit exitRequested();

@@ -230,6 +230,18 @@ DisplayObject* DaDovevavozezEZIR::preferitiApp() const
     return m_navigation->preferitiApp();
 }
 
+void DaDovevavozezEZIR::onZoom(const PointerEvent& event)
+{
+    if (!stopGesture)
+        scaleAbout(globalToLocal(event.stagePos), std::clamp(scaleX() * event.scale, 1.0, 2.0));
+}
+
+void DaDovevavozezEZIR::onPan(const PointerEvent& event)
+{
+    if (scaleX() > 1)
+        setPos(pos() + event.offset);
+}
+
 // The drop-down
 
 DisplayObject* DaDovevavozezEZIR::persistentMenu() const

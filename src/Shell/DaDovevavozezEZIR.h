@@ -23,6 +23,9 @@ public:
 
     /// Without a host the start screen is there on return; with one, once the host has answered.
     void start();
+    /// Handlers that magnify the whole screen. Nothing registers them: the maps zoom by themselves.
+    void onZoom(const PointerEvent& event);
+    void onPan(const PointerEvent& event);
 
     QoManager* qoManager() const override { return m_qoManager; }
     void startConnection(bool demo) override;

@@ -222,6 +222,21 @@ TEST_F(Navigating, NothingPilesUpFromOneConnectionToTheNext)
     EXPECT_EQ(tour(), afterFirst);
 }
 
+TEST_F(Navigating, BackUndoesAZoomOfTheWholeScreen)
+{
+    openSection(8);
+    ui::wheel({100, 100}, 9);
+    EXPECT_EQ(app().scaleX(), 1);
+
+    stage.on(Pointer::Pinch, &app(), &DaDovevavozezEZIR::onZoom);
+    stage.on(Pointer::Pan, &app(), &DaDovevavozezEZIR::onPan);
+    ui::wheel({100, 100}, 9);
+    ui::drag({100, 200}, {130, 200});
+    EXPECT_EQ(app().localToGlobal({100, 0}), QPointF(130, -100));
+    ui::pressBack();
+    EXPECT_EQ(app().localToGlobal({100, 0}), QPointF(100, 0));
+}
+
 TEST_F(Navigating, BackClosesTheProgramOnlyWhileItsHintShows)
 {
     const QString hint = "Premere ancora Back per chiudere l'App";
