@@ -14,6 +14,7 @@
 #include "Platform/Store/LocalStore.h"
 #include "support/FakePlayback.h"
 #include "support/FakeWebPage.h"
+#include "support/NetworkThread.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -55,6 +56,7 @@ TestEnvironment::TestEnvironment(int& argc, char** argv)
 TestEnvironment::~TestEnvironment()
 {
     pumpEvents();
+    drainNetworkThread();
 }
 
 void TestEnvironment::reset()
@@ -67,6 +69,7 @@ void TestEnvironment::reset()
     AppFolder::setPath(TESMORA_APP_DIR);
     Clock::hold(startDate());
     deployment() = onLoopback();
+    drainNetworkThread();
     Http::forgetConnections();
     FakePlayback::install();
     FakeWebPage::install();

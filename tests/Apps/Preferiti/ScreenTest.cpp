@@ -37,8 +37,10 @@ protected:
     void closePanel()
     {
         for (QoSimpleButton* button : ui::findAll<QoSimpleButton>(ui::find<QoPanel_PrefSettings>())) {
-            if (button->glyph() == Glyph::Close)
+            if (button->glyph() == Glyph::Close) {
                 ui::tap(button);
+                break;
+            }
         }
         finishAnimations();
     }
