@@ -228,13 +228,18 @@ void QoSocket::manageAskError(const QString& errorText, eventOnPacket::Type expe
         emit stateChanged({eventConnect::CONN_ERR});
 }
 
-void QoSocket::readDemoAnswer(const QString& name, eventOnPacket::Type expected)
+void QoSocket::readDemoAnswer(const QString& name, eventOnPacket::Type expected,
+                              std::function<void(eventOnPacket&)> adapt)
 {
     if (isShut())
         return;
-    AppFile{localFolder, name}.read(m_work.get(), [this, expected](const Response& response) {
-        if (const auto packet = m_parser.onDownloadArrived(response.body, expected))
-            emit packetDecoded(*packet);
+    AppFile{localFolder, name}.read(m_work.get(), [this, expected, adapt](const Response& response) {
+        auto packet = m_parser.onDownloadArrived(response.body, expected);
+        if (!packet)
+            return;
+        if (adapt)
+            adapt(*packet);
+        emit packetDecoded(*packet);
     });
 }
 
@@ -307,10 +312,15 @@ void QoSocket::requestFreeze(double idScene)
 
 void QoSocket::askQoDvSchedule(double idDv)
 {
-    if (qoSettings().isDemo)
-        readDemoAnswer("qodv-schedule-list.c", eventOnPacket::DVSCHEDLST);
-    else
+    if (!qoSettings().isDemo) {
         sendRequest(Messages::retAskQoDvScheduleXML(idDv));
+        return;
+    }
+    // The demo ships one device's list. Any other device has none; 0 is the overview asking for all.
+    readDemoAnswer("qodv-schedule-list.c", eventOnPacket::DVSCHEDLST, [idDv](eventOnPacket& packet) {
+        if (idDv != 0 && packet.qoDvSchedConfig && packet.qoDvSchedConfig->deviceId() != idDv)
+            packet.qoDvSchedConfig = QoScheduleConfig{.idScheduleList = idDv, .isLocked = false};
+    });
 }
 
 // The demo never opens the socket, which is what drops the writes below.

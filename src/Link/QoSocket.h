@@ -7,6 +7,7 @@
 
 #include <QUrl>
 
+#include <functional>
 #include <variant>
 
 struct Response;
@@ -77,7 +78,8 @@ private:
     void download(const Source& source, eventOnPacket::Type expected);
     void onDownloadEnded(const Response& response, const QString& address, eventOnPacket::Type expected);
     void manageAskError(const QString& errorText, eventOnPacket::Type expected);
-    void readDemoAnswer(const QString& name, eventOnPacket::Type expected);
+    void readDemoAnswer(const QString& name, eventOnPacket::Type expected,
+                        std::function<void(eventOnPacket&)> adapt = {});
     void sendRequest(const QString& message);
     void later(Milliseconds delay, Clock::Action action);
 

@@ -380,7 +380,7 @@ TEST_F(QoSocketTest, DemoAnswersFromLocalFilesAndEchoesCommands)
 {
     folder.write("client/qodv-config-list.s", Doc::devices({{.id = 5}}));
     folder.write("client/qoscene-config-list.s", Doc::scenes({{.device = 50}}));
-    folder.write("client/qodv-schedule-list.c", Doc::schedules({.device = 24}));
+    folder.write("client/qodv-schedule-list.c", Doc::schedules({.device = 24, .actions = {{}}}));
     qoSettings().isDemo = qoSettings().isPreferiti = true;
     link.connect("127.0.0.1", server.dataPort());
     Clock::advance(99ms);
@@ -392,8 +392,14 @@ TEST_F(QoSocketTest, DemoAnswersFromLocalFilesAndEchoesCommands)
     EXPECT_TRUE(nextPacket().dvConfigList.contains(5));
     link.askQoSceneConfig();
     EXPECT_TRUE(nextPacket().sceneConfigList.contains(50));
-    link.askQoDvSchedule(99);
-    EXPECT_EQ(nextPacket().qoDvSchedConfig.value().idScheduleList, 24);
+    // Only the device that the shipped list names has actions; the overview's ask (0) gets them too.
+    for (const double id : {24.0, 0.0, 99.0}) {
+        link.askQoDvSchedule(id);
+        const QoScheduleConfig list = nextPacket().qoDvSchedConfig.value();
+        EXPECT_EQ(list.deviceId(), id == 99 ? 99 : 24) << id;
+        EXPECT_EQ(list.qoSchedules.count(), id == 99 ? 0 : 1) << id;
+        EXPECT_FALSE(list.isLocked) << id;
+    }
 
     link.sendSchedule({});
     link.setDateTime();

@@ -1,3 +1,4 @@
+#include "Apps/QoSection.h"
 #include "DetailFixture.h"
 
 using namespace testing;
@@ -210,15 +211,22 @@ TEST_F(DetailViewTest, AResetOrARebuiltLinkMidEditEndsTheViewAndSendsNothing)
     }
 }
 
-TEST_F(DetailViewTest, InTheDemoEveryDeviceShowsTheDemoList)
+TEST_F(DetailViewTest, InTheDemoEachDeviceShowsOnlyItsOwnActions)
 {
     startDemo();
-    openSection(1);
-    const QList<QoDevice*> icons = ui::findAll<QoDevice>();
-    (*std::find_if(icons.begin(), icons.end(), [](auto* i) {
-        return i->qoDvConfig().idDv == 3;
-    }))->startEsploso();
+    QoSection* section = openSection(1);
+    const auto open = [this](double idDv) {
+        const QList<QoDevice*> icons = ui::findAll<QoDevice>();
+        (*std::find_if(icons.begin(), icons.end(), [idDv](auto* i) {
+            return i->qoDvConfig().idDv == idDv;
+        }))->startEsploso();
+        settle();
+        settle();
+        return rows();
+    };
+    EXPECT_THAT(open(3), IsEmpty()); // Tavolo
+    tap(emptySpot);
+    section->funcZoneChanged(2); // Clima
     settle();
-    settle();
-    EXPECT_THAT(rows(), Not(IsEmpty()));
+    EXPECT_THAT(open(24), SizeIs(2)); // Zona giorno, whose list the demo ships
 }
