@@ -21,6 +21,8 @@ constexpr Milliseconds reconnectDelay = 3000ms;
 constexpr Milliseconds demoConnectDelay = 100ms;
 constexpr Milliseconds demoEchoDelay = 30ms;
 constexpr Milliseconds offLinePinDelay = 500ms;
+/// How long a demo motor runs before it reports that it has reached its end.
+constexpr Milliseconds demoTravelTime = 8000ms;
 
 constexpr auto localFolder = "client";
 
@@ -284,10 +286,30 @@ void QoSocket::setQoSecurityPw(const QString& pinList)
 void QoSocket::setQoDvState(const QoDvState& state)
 {
     const QString message = Messages::retQoDvStateXML(state);
-    if (qoSettings().isDemo)
-        later(demoEchoDelay, [this, message] { onData(message); });
-    else
+    if (!qoSettings().isDemo) {
         m_socket.send(message);
+        return;
+    }
+    later(demoEchoDelay, [this, message] { onData(message); });
+    runDemoMotor(state);
+}
+
+// A real motor reports standing still once it is fully open or closed; the demo stands in for it.
+void QoSocket::runDemoMotor(const QoDvState& state)
+{
+    const auto* configs = qoSettings().dvConfigList.find(state.idDv);
+    if (!configs || configs->empty() || configs->front()->dvType != "qodAnalogButtons")
+        return;
+    const int run = ++m_demoMotorRuns[state.idDv];
+    if (state.stateValue != 1 && state.stateValue != 2)
+        return;
+    QoDvState stop = state;
+    stop.stateValue = 0;
+    stop.stateValueStr = "0";
+    later(demoTravelTime, [this, run, message = Messages::retQoDvStateXML(stop), id = state.idDv] {
+        if (m_demoMotorRuns.value(id) == run)
+            onData(message);
+    });
 }
 
 void QoSocket::setDateTime(std::optional<CivilDateTime> date)

@@ -5,6 +5,7 @@
 #include "Link/eventConnect.h"
 #include "Platform/Net/MessageSocket.h"
 
+#include <QHash>
 #include <QUrl>
 
 #include <functional>
@@ -81,6 +82,7 @@ private:
     void readDemoAnswer(const QString& name, eventOnPacket::Type expected,
                         std::function<void(eventOnPacket&)> adapt = {});
     void sendRequest(const QString& message);
+    void runDemoMotor(const QoDvState& state);
     void later(Milliseconds delay, Clock::Action action);
 
     bool isShut() const { return !m_work; }
@@ -93,4 +95,6 @@ private:
     int m_port = 0;
     Timer m_heartbeat;
     Milliseconds m_lastReceived = Clock::elapsed();
+    /// Per device, the number of the latest demo command, so that only the latest run stops it.
+    QHash<double, int> m_demoMotorRuns;
 };

@@ -415,4 +415,38 @@ TEST_F(QoSocketTest, DemoAnswersFromLocalFilesAndEchoesCommands)
     EXPECT_THAT(server.requests(), IsEmpty());
 }
 
+TEST_F(QoSocketTest, DemoMotorsStopAtTheirEndUnlessCommandedAgain)
+{
+    folder.write("client/qodv-config-list.s",
+                 Doc::devices({{.id = 11, .type = "qodAnalogButtons", .max = 2}, {.id = 5}}));
+    qoSettings().isDemo = true;
+    link.connect("127.0.0.1", server.dataPort());
+    link.askQoDvConfig();
+    qoSettings().dvConfigList = nextPacket().dvConfigList;
+    packets.clear();
+    const auto states = [this] {
+        QList<double> values;
+        for (const Packet& packet : std::exchange(packets, {}))
+            values << packet.qoDvState->stateValue;
+        return values;
+    };
+
+    link.setQoDvState({.stateType = 1, .idDv = 11, .stateValue = 1});
+    link.setQoDvState({.stateType = 0, .idDv = 5, .stateValue = 1});
+    Clock::advance(7999ms);
+    EXPECT_THAT(states(), ElementsAre(1, 1));
+    Clock::advance(1ms);
+    EXPECT_THAT(states(), ElementsAre(0));
+
+    // Reversed half way, it runs its full travel the other way.
+    link.setQoDvState({.stateType = 1, .idDv = 11, .stateValue = 2});
+    Clock::advance(4000ms);
+    link.setQoDvState({.stateType = 1, .idDv = 11, .stateValue = 1});
+    Clock::advance(7999ms);
+    EXPECT_THAT(states(), ElementsAre(2, 1));
+    Clock::advance(1ms);
+    EXPECT_THAT(states(), ElementsAre(0));
+    EXPECT_EQ(Clock::activeCount(), 0);
+}
+
 } // namespace
