@@ -32,6 +32,14 @@ QString plainValue(const QoDvConfig& device, const QoDvState& state)
     return state.hasNumber() ? withUnit(device, Numbers::toText(state.stateValue)) : state.stateValueStr;
 }
 
+/// A device of two values reads "ON" or "OFF", as in the detail view's rows.
+QString onOffOrPlain(const QoDvConfig& device, const QoDvState& state)
+{
+    if (state.hasNumber() && device.maxValue - device.minValue == device.step)
+        return state.stateValue == device.minValue ? "OFF" : "ON";
+    return plainValue(device, state);
+}
+
 } // namespace
 
 bool StateText::matches(const QoPreset& preset, double value, const QString& text)
@@ -55,7 +63,7 @@ QString StateText::forOverview(const QoDvConfig& device, const QoDvState& state)
     const QString label = presetLabel(device, state.stateValue, state.stateValueStr);
     if (isColourDevice(device))
         return label;
-    return label.isEmpty() ? plainValue(device, state) : withUnit(device, label);
+    return label.isEmpty() ? onOffOrPlain(device, state) : withUnit(device, label);
 }
 
 QString StateText::forScene(const QoDvConfig& device, const QoDvState& state)
@@ -63,7 +71,5 @@ QString StateText::forScene(const QoDvConfig& device, const QoDvState& state)
     const QString label = presetLabel(device, state.stateValue, state.stateValueStr);
     if (!label.isEmpty() || isColourDevice(device))
         return label;
-    if (state.hasNumber() && device.maxValue - device.minValue == device.step)
-        return state.stateValue == device.minValue ? "OFF" : "ON";
-    return plainValue(device, state);
+    return onOffOrPlain(device, state);
 }
