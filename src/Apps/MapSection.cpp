@@ -32,7 +32,33 @@ void MapSection::_init()
 void MapSection::startApp()
 {
     slideIn();
-    redrawApp();
+    if (const auto tab = tabShowing(deviceToGlow); tab && *tab != curSubFunction())
+        funcZoneChanged(*tab);
+    else
+        redrawApp();
+}
+
+std::optional<double> MapSection::tabShowing(double idDv) const
+{
+    const auto* placements = idDv != 0 ? qoSettings().dvConfigList.find(idDv) : nullptr;
+    if (!placements)
+        return std::nullopt;
+    std::optional<double> first;
+    for (const auto& placement : *placements) {
+        if (placement->dvGeoZone.idGeoZone != qoSettings().currentGeoZone)
+            continue;
+        for (const QoDvFuncZone& membership : placement->dvFuncZones) {
+            if (membership.nIdFuncZone != functionID())
+                continue;
+            if (membership.hasTab(curSubFunction()))
+                return curSubFunction();
+            for (const auto& [tab, flag] : membership.subZones) {
+                if (!flag.isEmpty() && (!first || tab < *first))
+                    first = tab;
+            }
+        }
+    }
+    return first;
 }
 
 void MapSection::onRemovedFromStage()

@@ -2,6 +2,8 @@
 
 #include "Apps/QoSection.h"
 
+#include <optional>
+
 class MapViewport;
 struct QoDvConfig;
 
@@ -28,6 +30,9 @@ protected:
     void onRemovedFromStage() override;
 
 private:
+    /// The tab to open so that the device is seen: the current one when it holds the device here, else the
+    /// first that does.
+    std::optional<double> tabShowing(double idDv) const;
     void fadeLayerOut();
     void addPlan(const QString& mapFile);
     void addIcons();

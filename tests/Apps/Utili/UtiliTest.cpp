@@ -219,6 +219,19 @@ TEST_F(Overview, TheEyeShowsTheDeviceGlowingOnItsMap)
     EXPECT_FALSE(icon(25)->hasGlow());
 }
 
+TEST_F(Overview, TheEyeOpensATabThatHoldsTheDevice)
+{
+    server.setSections({{.id = 1, .tabs = {"Luci", "Clima", "Altro"}}, {.id = 7}});
+    server.setDevices({{.id = 24, .tabs = {1, 2}}, {.id = 25, .x = 300}});
+    openSection(1); // on its first tab, which does not hold the device
+    open();
+    choose(0, "btnEye");
+    advance(1500ms);
+    EXPECT_EQ(shownSection()->curSubFunction(), 1);
+    EXPECT_TRUE(icon(24)->hasGlow());
+    EXPECT_EQ(ui::findAll<QoDevice>().size(), 1); // 25 is on the first tab only
+}
+
 TEST_F(Overview, ALongListScrollsToItsLastRow)
 {
     QList<Doc::Action> actions(200, once);
