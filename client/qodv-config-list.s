@@ -1318,84 +1318,6 @@
       <preset value="1">Acqua</preset>
     </presets>
   </device>
-  <device id="52">
-    <dvlabel>Soggiorno</dvlabel>
-    <description>Soggiorno</description>
-    <id_icon>ico15001</id_icon>
-    <idkey>46</idkey>
-    <type>qodPopup</type>
-    <minvalue>0</minvalue>
-    <maxvalue>1</maxvalue>
-    <step>1</step>
-    <locked>0</locked>
-    <geozone id="1">
-      <posx>355</posx>
-      <posy>42</posy>
-      <posz>46</posz>
-    </geozone>
-    <functzones>
-      <function id="2">
-        <subfunction id="2" />
-      </function>
-    </functzones>
-    <state>
-      <statetype>0</statetype>
-      <statevalue>0</statevalue>
-      <uom>jpg:http://127.0.0.1:8081/soggiorno.jpg</uom>
-    </state>
-  </device>
-  <device id="53">
-    <dvlabel>Ingresso</dvlabel>
-    <description>Ingresso</description>
-    <id_icon>ico15000</id_icon>
-    <idkey>47</idkey>
-    <type>qodPopup</type>
-    <minvalue>0</minvalue>
-    <maxvalue>1</maxvalue>
-    <step>1</step>
-    <locked>0</locked>
-    <geozone id="1">
-      <posx>450</posx>
-      <posy>350</posy>
-      <posz>47</posz>
-    </geozone>
-    <functzones>
-      <function id="2">
-        <subfunction id="2" />
-      </function>
-    </functzones>
-    <state>
-      <statetype>0</statetype>
-      <statevalue>0</statevalue>
-      <uom>jpg:http://127.0.0.1:8081/ingresso.jpg</uom>
-    </state>
-  </device>
-  <device id="54">
-    <dvlabel>Videocitofono</dvlabel>
-    <description>Ingresso</description>
-    <id_icon>ico15002</id_icon>
-    <idkey>48</idkey>
-    <type>qodPopup</type>
-    <minvalue>0</minvalue>
-    <maxvalue>1</maxvalue>
-    <step>1</step>
-    <locked>0</locked>
-    <geozone id="1">
-      <posx>305</posx>
-      <posy>445</posy>
-      <posz>48</posz>
-    </geozone>
-    <functzones>
-      <function id="2">
-        <subfunction id="2" />
-      </function>
-    </functzones>
-    <state>
-      <statetype>0</statetype>
-      <statevalue>0</statevalue>
-      <uom>videocitofono</uom>
-    </state>
-  </device>
   <device id="55">
     <dvlabel>Casse soggiorno</dvlabel>
     <description>Soggiorno</description>
@@ -1508,32 +1430,6 @@
       <uom>campanello.mp3</uom>
     </state>
   </device>
-  <device id="59">
-    <dvlabel>TV soggiorno</dvlabel>
-    <description>Soggiorno</description>
-    <id_icon>ico16000</id_icon>
-    <idkey>53</idkey>
-    <type>qodMediaCat</type>
-    <minvalue>0</minvalue>
-    <maxvalue>1</maxvalue>
-    <step>1</step>
-    <locked>0</locked>
-    <geozone id="1">
-      <posx>130</posx>
-      <posy>225</posy>
-      <posz>53</posz>
-    </geozone>
-    <functzones>
-      <function id="5">
-        <subfunction id="1" />
-      </function>
-    </functzones>
-    <state>
-      <statetype>0</statetype>
-      <statevalue>0</statevalue>
-      <uom>http://127.0.0.1:8082/soggiorno</uom>
-    </state>
-  </device>
   <device id="60">
     <dvlabel>Sorgente</dvlabel>
     <description>Soggiorno</description>
@@ -1565,32 +1461,6 @@
       <preset value="2">Giochi</preset>
       <preset value="3">Musica</preset>
     </presets>
-  </device>
-  <device id="61">
-    <dvlabel>Ricette</dvlabel>
-    <description>Cucina</description>
-    <id_icon>ico15003</id_icon>
-    <idkey>55</idkey>
-    <type>qodPopup</type>
-    <minvalue>0</minvalue>
-    <maxvalue>1</maxvalue>
-    <step>1</step>
-    <locked>0</locked>
-    <geozone id="1">
-      <posx>585</posx>
-      <posy>140</posy>
-      <posz>55</posz>
-    </geozone>
-    <functzones>
-      <function id="5">
-        <subfunction id="1" />
-      </function>
-    </functzones>
-    <state>
-      <statetype>0</statetype>
-      <statevalue>0</statevalue>
-      <uom>http://127.0.0.1:8082/ricette</uom>
-    </state>
   </device>
   <device id="70">
     <dvlabel>Sospensione</dvlabel>
@@ -2553,58 +2423,6 @@
       <preset value="1">Acqua</preset>
     </presets>
   </device>
-  <device id="103">
-    <dvlabel>Cameretta</dvlabel>
-    <description>Cameretta</description>
-    <id_icon>ico15000</id_icon>
-    <idkey>90</idkey>
-    <type>qodPopup</type>
-    <minvalue>0</minvalue>
-    <maxvalue>1</maxvalue>
-    <step>1</step>
-    <locked>0</locked>
-    <geozone id="2">
-      <posx>610</posx>
-      <posy>140</posy>
-      <posz>90</posz>
-    </geozone>
-    <functzones>
-      <function id="2">
-        <subfunction id="2" />
-      </function>
-    </functzones>
-    <state>
-      <statetype>0</statetype>
-      <statevalue>0</statevalue>
-      <uom>mjpg:http://127.0.0.1:8081/cameretta.mjpg</uom>
-    </state>
-  </device>
-  <device id="104">
-    <dvlabel>Terrazzo</dvlabel>
-    <description>Terrazzo</description>
-    <id_icon>ico15000</id_icon>
-    <idkey>91</idkey>
-    <type>qodPopup</type>
-    <minvalue>0</minvalue>
-    <maxvalue>1</maxvalue>
-    <step>1</step>
-    <locked>0</locked>
-    <geozone id="2">
-      <posx>185</posx>
-      <posy>365</posy>
-      <posz>91</posz>
-    </geozone>
-    <functzones>
-      <function id="2">
-        <subfunction id="2" />
-      </function>
-    </functzones>
-    <state>
-      <statetype>0</statetype>
-      <statevalue>0</statevalue>
-      <uom>jpg:http://127.0.0.1:8081/terrazzo.jpg</uom>
-    </state>
-  </device>
   <device id="105">
     <dvlabel>Casse camera</dvlabel>
     <description>Camera</description>
@@ -2683,20 +2501,20 @@
       <uom>melodia.mp3</uom>
     </state>
   </device>
-  <device id="108">
-    <dvlabel>TV camera</dvlabel>
+  <device id="109">
+    <dvlabel>Sorgente</dvlabel>
     <description>Camera</description>
-    <id_icon>ico16000</id_icon>
-    <idkey>95</idkey>
-    <type>qodMediaCat</type>
+    <id_icon>ico21000</id_icon>
+    <idkey>96</idkey>
+    <type>qodAnalogNumber</type>
     <minvalue>0</minvalue>
-    <maxvalue>1</maxvalue>
+    <maxvalue>3</maxvalue>
     <step>1</step>
     <locked>0</locked>
     <geozone id="2">
-      <posx>235</posx>
+      <posx>325</posx>
       <posy>145</posy>
-      <posz>95</posz>
+      <posz>96</posz>
     </geozone>
     <functzones>
       <function id="5">
@@ -2704,16 +2522,22 @@
       </function>
     </functzones>
     <state>
-      <statetype>0</statetype>
+      <statetype>1</statetype>
       <statevalue>0</statevalue>
-      <uom>http://127.0.0.1:8082/camera</uom>
+      <uom />
     </state>
+    <presets>
+      <preset value="0">TV</preset>
+      <preset value="1">Film</preset>
+      <preset value="2">Giochi</preset>
+      <preset value="3">Musica</preset>
+    </presets>
   </device>
   <device id="110">
     <dvlabel>Cinema</dvlabel>
     <description>Taverna</description>
     <id_icon>ico1010</id_icon>
-    <idkey>96</idkey>
+    <idkey>97</idkey>
     <type>qodAnalogSlider</type>
     <minvalue>0</minvalue>
     <maxvalue>100</maxvalue>
@@ -2722,7 +2546,7 @@
     <geozone id="3">
       <posx>380</posx>
       <posy>138</posy>
-      <posz>96</posz>
+      <posz>97</posz>
     </geozone>
     <functzones>
       <function id="1">
@@ -2746,7 +2570,7 @@
     <dvlabel>Led schermo</dvlabel>
     <description>Taverna</description>
     <id_icon>ico1020</id_icon>
-    <idkey>97</idkey>
+    <idkey>98</idkey>
     <type>qodAnalogRGB</type>
     <minvalue>0</minvalue>
     <maxvalue>255</maxvalue>
@@ -2755,7 +2579,7 @@
     <geozone id="3">
       <posx>450</posx>
       <posy>58</posy>
-      <posz>97</posz>
+      <posz>98</posz>
     </geozone>
     <functzones>
       <function id="1">
@@ -2772,7 +2596,7 @@
     <dvlabel>Biliardo</dvlabel>
     <description>Taverna</description>
     <id_icon>ico1000</id_icon>
-    <idkey>98</idkey>
+    <idkey>99</idkey>
     <type>qodDigital</type>
     <minvalue>0</minvalue>
     <maxvalue>1</maxvalue>
@@ -2781,7 +2605,7 @@
     <geozone id="3">
       <posx>620</posx>
       <posy>120</posy>
-      <posz>98</posz>
+      <posz>99</posz>
     </geozone>
     <functzones>
       <function id="1">
@@ -2798,7 +2622,7 @@
     <dvlabel>Luce garage</dvlabel>
     <description>Garage</description>
     <id_icon>ico1000</id_icon>
-    <idkey>99</idkey>
+    <idkey>100</idkey>
     <type>qodDigital</type>
     <minvalue>0</minvalue>
     <maxvalue>1</maxvalue>
@@ -2807,7 +2631,7 @@
     <geozone id="3">
       <posx>125</posx>
       <posy>150</posy>
-      <posz>99</posz>
+      <posz>100</posz>
     </geozone>
     <functzones>
       <function id="1">
@@ -2824,7 +2648,7 @@
     <dvlabel>Banco</dvlabel>
     <description>Garage</description>
     <id_icon>ico1002</id_icon>
-    <idkey>100</idkey>
+    <idkey>101</idkey>
     <type>qodDigital</type>
     <minvalue>0</minvalue>
     <maxvalue>1</maxvalue>
@@ -2833,7 +2657,7 @@
     <geozone id="3">
       <posx>170</posx>
       <posy>72</posy>
-      <posz>100</posz>
+      <posz>101</posz>
     </geozone>
     <functzones>
       <function id="1">
@@ -2850,7 +2674,7 @@
     <dvlabel>Applique</dvlabel>
     <description>Cantina</description>
     <id_icon>ico1001</id_icon>
-    <idkey>101</idkey>
+    <idkey>102</idkey>
     <type>qodDigital</type>
     <minvalue>0</minvalue>
     <maxvalue>1</maxvalue>
@@ -2859,7 +2683,7 @@
     <geozone id="3">
       <posx>320</posx>
       <posy>400</posy>
-      <posz>101</posz>
+      <posz>102</posz>
     </geozone>
     <functzones>
       <function id="1">
@@ -2876,7 +2700,7 @@
     <dvlabel>Luce scale</dvlabel>
     <description>Scale</description>
     <id_icon>ico1001</id_icon>
-    <idkey>102</idkey>
+    <idkey>103</idkey>
     <type>qodDigital</type>
     <minvalue>0</minvalue>
     <maxvalue>1</maxvalue>
@@ -2885,7 +2709,7 @@
     <geozone id="3">
       <posx>458</posx>
       <posy>410</posy>
-      <posz>102</posz>
+      <posz>103</posz>
     </geozone>
     <functzones>
       <function id="1">
@@ -2902,7 +2726,7 @@
     <dvlabel>Pannello led</dvlabel>
     <description>Lavanderia</description>
     <id_icon>ico1000</id_icon>
-    <idkey>103</idkey>
+    <idkey>104</idkey>
     <type>qodDigital</type>
     <minvalue>0</minvalue>
     <maxvalue>1</maxvalue>
@@ -2911,7 +2735,7 @@
     <geozone id="3">
       <posx>645</posx>
       <posy>400</posy>
-      <posz>103</posz>
+      <posz>104</posz>
     </geozone>
     <functzones>
       <function id="1">
@@ -2928,7 +2752,7 @@
     <dvlabel>Basculante</dvlabel>
     <description>Garage</description>
     <id_icon>ico3003</id_icon>
-    <idkey>104</idkey>
+    <idkey>105</idkey>
     <type>qodAnalogButtons</type>
     <minvalue>0</minvalue>
     <maxvalue>2</maxvalue>
@@ -2937,7 +2761,7 @@
     <geozone id="3">
       <posx>125</posx>
       <posy>454</posy>
-      <posz>104</posz>
+      <posz>105</posz>
     </geozone>
     <functzones>
       <function id="1">
@@ -2959,7 +2783,7 @@
     <dvlabel>Schermo</dvlabel>
     <description>Taverna</description>
     <id_icon>ico3001</id_icon>
-    <idkey>105</idkey>
+    <idkey>106</idkey>
     <type>qodAnalogButtons</type>
     <minvalue>0</minvalue>
     <maxvalue>2</maxvalue>
@@ -2968,7 +2792,7 @@
     <geozone id="3">
       <posx>400</posx>
       <posy>64</posy>
-      <posz>105</posz>
+      <posz>106</posz>
     </geozone>
     <functzones>
       <function id="1">
@@ -2990,7 +2814,7 @@
     <dvlabel>Porta cantina</dvlabel>
     <description>Cantina</description>
     <id_icon>ico2005</id_icon>
-    <idkey>106</idkey>
+    <idkey>107</idkey>
     <type>qodDigital</type>
     <minvalue>0</minvalue>
     <maxvalue>1</maxvalue>
@@ -2999,7 +2823,7 @@
     <geozone id="3">
       <posx>330</posx>
       <posy>400</posy>
-      <posz>106</posz>
+      <posz>107</posz>
     </geozone>
     <functzones>
       <function id="1">
@@ -3020,7 +2844,7 @@
     <dvlabel>Taverna</dvlabel>
     <description>Taverna</description>
     <id_icon>ico20000</id_icon>
-    <idkey>107</idkey>
+    <idkey>108</idkey>
     <type>qodAnalogNumber</type>
     <minvalue>5</minvalue>
     <maxvalue>30</maxvalue>
@@ -3029,7 +2853,7 @@
     <geozone id="3">
       <posx>490</posx>
       <posy>170</posy>
-      <posz>107</posz>
+      <posz>108</posz>
     </geozone>
     <functzones>
       <function id="1">
@@ -3052,7 +2876,7 @@
     <dvlabel>Cantina</dvlabel>
     <description>Cantina</description>
     <id_icon>ico20001</id_icon>
-    <idkey>108</idkey>
+    <idkey>109</idkey>
     <type>qodAnalogNumber</type>
     <minvalue>-30</minvalue>
     <maxvalue>80</maxvalue>
@@ -3061,7 +2885,7 @@
     <geozone id="3">
       <posx>330</posx>
       <posy>365</posy>
-      <posz>108</posz>
+      <posz>109</posz>
     </geozone>
     <functzones>
       <function id="1">
@@ -3078,7 +2902,7 @@
     <dvlabel>Umidità</dvlabel>
     <description>Cantina</description>
     <id_icon>ico20002</id_icon>
-    <idkey>109</idkey>
+    <idkey>110</idkey>
     <type>qodAnalogNumber</type>
     <minvalue>0</minvalue>
     <maxvalue>100</maxvalue>
@@ -3087,7 +2911,7 @@
     <geozone id="3">
       <posx>330</posx>
       <posy>440</posy>
-      <posz>109</posz>
+      <posz>110</posz>
     </geozone>
     <functzones>
       <function id="1">
@@ -3104,7 +2928,7 @@
     <dvlabel>Caldaia</dvlabel>
     <description>Lavanderia</description>
     <id_icon>ico2003</id_icon>
-    <idkey>110</idkey>
+    <idkey>111</idkey>
     <type>qodDigital</type>
     <minvalue>0</minvalue>
     <maxvalue>1</maxvalue>
@@ -3113,7 +2937,7 @@
     <geozone id="3">
       <posx>675</posx>
       <posy>365</posy>
-      <posz>110</posz>
+      <posz>111</posz>
     </geozone>
     <functzones>
       <function id="1">
@@ -3130,7 +2954,7 @@
     <dvlabel>Acqua calda</dvlabel>
     <description>Lavanderia</description>
     <id_icon>ico20001</id_icon>
-    <idkey>111</idkey>
+    <idkey>112</idkey>
     <type>qodAnalogNumber</type>
     <minvalue>-30</minvalue>
     <maxvalue>80</maxvalue>
@@ -3139,7 +2963,7 @@
     <geozone id="3">
       <posx>630</posx>
       <posy>430</posy>
-      <posz>111</posz>
+      <posz>112</posz>
     </geozone>
     <functzones>
       <function id="1">
@@ -3156,7 +2980,7 @@
     <dvlabel>Ventilazione</dvlabel>
     <description>Garage</description>
     <id_icon>ico21000</id_icon>
-    <idkey>112</idkey>
+    <idkey>113</idkey>
     <type>qodAnalogNumber</type>
     <minvalue>0</minvalue>
     <maxvalue>3</maxvalue>
@@ -3165,7 +2989,7 @@
     <geozone id="3">
       <posx>125</posx>
       <posy>140</posy>
-      <posz>112</posz>
+      <posz>113</posz>
     </geozone>
     <functzones>
       <function id="1">
@@ -3188,7 +3012,7 @@
     <dvlabel>Ricarica auto</dvlabel>
     <description>Garage</description>
     <id_icon>ico2000</id_icon>
-    <idkey>113</idkey>
+    <idkey>114</idkey>
     <type>qodDigital</type>
     <minvalue>0</minvalue>
     <maxvalue>1</maxvalue>
@@ -3197,7 +3021,7 @@
     <geozone id="3">
       <posx>65</posx>
       <posy>130</posy>
-      <posz>113</posz>
+      <posz>114</posz>
     </geozone>
     <functzones>
       <function id="1">
@@ -3214,7 +3038,7 @@
     <dvlabel>Potenza</dvlabel>
     <description>Garage</description>
     <id_icon>ico20003</id_icon>
-    <idkey>114</idkey>
+    <idkey>115</idkey>
     <type>qodAnalogNumber</type>
     <minvalue>0</minvalue>
     <maxvalue>11</maxvalue>
@@ -3223,7 +3047,7 @@
     <geozone id="3">
       <posx>165</posx>
       <posy>130</posy>
-      <posz>114</posz>
+      <posz>115</posz>
     </geozone>
     <functzones>
       <function id="1">
@@ -3240,7 +3064,7 @@
     <dvlabel>Lavatrice</dvlabel>
     <description>Lavanderia</description>
     <id_icon>ico2000</id_icon>
-    <idkey>115</idkey>
+    <idkey>116</idkey>
     <type>qodDigital</type>
     <minvalue>0</minvalue>
     <maxvalue>1</maxvalue>
@@ -3249,7 +3073,7 @@
     <geozone id="3">
       <posx>615</posx>
       <posy>430</posy>
-      <posz>115</posz>
+      <posz>116</posz>
     </geozone>
     <functzones>
       <function id="1">
@@ -3266,7 +3090,7 @@
     <dvlabel>Asciugatrice</dvlabel>
     <description>Lavanderia</description>
     <id_icon>ico2000</id_icon>
-    <idkey>116</idkey>
+    <idkey>117</idkey>
     <type>qodDigital</type>
     <minvalue>0</minvalue>
     <maxvalue>1</maxvalue>
@@ -3275,7 +3099,7 @@
     <geozone id="3">
       <posx>695</posx>
       <posy>410</posy>
-      <posz>116</posz>
+      <posz>117</posz>
     </geozone>
     <functzones>
       <function id="1">
@@ -3292,7 +3116,7 @@
     <dvlabel>Frigo vini</dvlabel>
     <description>Cantina</description>
     <id_icon>ico2000</id_icon>
-    <idkey>117</idkey>
+    <idkey>118</idkey>
     <type>qodDigital</type>
     <minvalue>0</minvalue>
     <maxvalue>1</maxvalue>
@@ -3301,7 +3125,7 @@
     <geozone id="3">
       <posx>330</posx>
       <posy>400</posy>
-      <posz>117</posz>
+      <posz>118</posz>
     </geozone>
     <functzones>
       <function id="1">
@@ -3318,7 +3142,7 @@
     <dvlabel>Taverna</dvlabel>
     <description>Scale</description>
     <id_icon>ico4000</id_icon>
-    <idkey>118</idkey>
+    <idkey>119</idkey>
     <type>qodDigital</type>
     <minvalue>0</minvalue>
     <maxvalue>1</maxvalue>
@@ -3327,7 +3151,7 @@
     <geozone id="3">
       <posx>458</posx>
       <posy>380</posy>
-      <posz>118</posz>
+      <posz>119</posz>
     </geozone>
     <functzones>
       <function id="2">
@@ -3348,7 +3172,7 @@
     <dvlabel>Basculante</dvlabel>
     <description>Garage</description>
     <id_icon>ico5001</id_icon>
-    <idkey>119</idkey>
+    <idkey>120</idkey>
     <type>qodDigital</type>
     <minvalue>0</minvalue>
     <maxvalue>1</maxvalue>
@@ -3357,7 +3181,7 @@
     <geozone id="3">
       <posx>125</posx>
       <posy>454</posy>
-      <posz>119</posz>
+      <posz>120</posz>
     </geozone>
     <functzones>
       <function id="2">
@@ -3378,7 +3202,7 @@
     <dvlabel>Garage</dvlabel>
     <description>Garage</description>
     <id_icon>ico5000</id_icon>
-    <idkey>120</idkey>
+    <idkey>121</idkey>
     <type>qodDigital</type>
     <minvalue>0</minvalue>
     <maxvalue>1</maxvalue>
@@ -3387,7 +3211,7 @@
     <geozone id="3">
       <posx>125</posx>
       <posy>140</posy>
-      <posz>120</posz>
+      <posz>121</posz>
     </geozone>
     <functzones>
       <function id="2">
@@ -3408,7 +3232,7 @@
     <dvlabel>Rete elettrica</dvlabel>
     <description>Rete 230 V</description>
     <id_icon>ico30001</id_icon>
-    <idkey>121</idkey>
+    <idkey>122</idkey>
     <type>qodText</type>
     <minvalue>0</minvalue>
     <maxvalue>1</maxvalue>
@@ -3417,7 +3241,7 @@
     <geozone id="3">
       <posx>620</posx>
       <posy>400</posy>
-      <posz>121</posz>
+      <posz>122</posz>
     </geozone>
     <functzones>
       <function id="2">
@@ -3438,7 +3262,7 @@
     <dvlabel>Fumo garage</dvlabel>
     <description>Garage</description>
     <id_icon>ico5003</id_icon>
-    <idkey>122</idkey>
+    <idkey>123</idkey>
     <type>qodDigital</type>
     <minvalue>0</minvalue>
     <maxvalue>1</maxvalue>
@@ -3447,7 +3271,7 @@
     <geozone id="3">
       <posx>125</posx>
       <posy>140</posy>
-      <posz>122</posz>
+      <posz>123</posz>
     </geozone>
     <functzones>
       <function id="2">
@@ -3468,7 +3292,7 @@
     <dvlabel>Fumo caldaia</dvlabel>
     <description>Lavanderia</description>
     <id_icon>ico5003</id_icon>
-    <idkey>123</idkey>
+    <idkey>124</idkey>
     <type>qodDigital</type>
     <minvalue>0</minvalue>
     <maxvalue>1</maxvalue>
@@ -3477,7 +3301,7 @@
     <geozone id="3">
       <posx>670</posx>
       <posy>365</posy>
-      <posz>123</posz>
+      <posz>124</posz>
     </geozone>
     <functzones>
       <function id="2">
@@ -3498,7 +3322,7 @@
     <dvlabel>Acqua lavatrice</dvlabel>
     <description>Lavanderia</description>
     <id_icon>ico5004</id_icon>
-    <idkey>124</idkey>
+    <idkey>125</idkey>
     <type>qodDigital</type>
     <minvalue>0</minvalue>
     <maxvalue>1</maxvalue>
@@ -3507,7 +3331,7 @@
     <geozone id="3">
       <posx>635</posx>
       <posy>430</posy>
-      <posz>124</posz>
+      <posz>125</posz>
     </geozone>
     <functzones>
       <function id="2">
@@ -3528,7 +3352,7 @@
     <dvlabel>Acqua cantina</dvlabel>
     <description>Cantina</description>
     <id_icon>ico5004</id_icon>
-    <idkey>125</idkey>
+    <idkey>126</idkey>
     <type>qodDigital</type>
     <minvalue>0</minvalue>
     <maxvalue>1</maxvalue>
@@ -3537,7 +3361,7 @@
     <geozone id="3">
       <posx>330</posx>
       <posy>400</posy>
-      <posz>125</posz>
+      <posz>126</posz>
     </geozone>
     <functzones>
       <function id="2">
@@ -3554,37 +3378,11 @@
       <preset value="1">Acqua</preset>
     </presets>
   </device>
-  <device id="139">
-    <dvlabel>Garage</dvlabel>
-    <description>Garage</description>
-    <id_icon>ico15000</id_icon>
-    <idkey>126</idkey>
-    <type>qodPopup</type>
-    <minvalue>0</minvalue>
-    <maxvalue>1</maxvalue>
-    <step>1</step>
-    <locked>0</locked>
-    <geozone id="3">
-      <posx>180</posx>
-      <posy>90</posy>
-      <posz>126</posz>
-    </geozone>
-    <functzones>
-      <function id="2">
-        <subfunction id="2" />
-      </function>
-    </functzones>
-    <state>
-      <statetype>0</statetype>
-      <statevalue>0</statevalue>
-      <uom>jpg:http://127.0.0.1:8081/garage.jpg</uom>
-    </state>
-  </device>
   <device id="140">
     <dvlabel>Casse taverna</dvlabel>
     <description>Taverna</description>
     <id_icon>ico4002</id_icon>
-    <idkey>127</idkey>
+    <idkey>128</idkey>
     <type>qodAnalogMusic</type>
     <minvalue>0</minvalue>
     <maxvalue>100</maxvalue>
@@ -3593,7 +3391,7 @@
     <geozone id="3">
       <posx>490</posx>
       <posy>170</posy>
-      <posz>127</posz>
+      <posz>128</posz>
     </geozone>
     <functzones>
       <function id="5">
@@ -3610,7 +3408,7 @@
     <dvlabel>Surround</dvlabel>
     <description>Audio 5.1</description>
     <id_icon>ico30001</id_icon>
-    <idkey>128</idkey>
+    <idkey>129</idkey>
     <type>qodText</type>
     <minvalue>0</minvalue>
     <maxvalue>1</maxvalue>
@@ -3619,7 +3417,7 @@
     <geozone id="3">
       <posx>335</posx>
       <posy>140</posy>
-      <posz>128</posz>
+      <posz>129</posz>
     </geozone>
     <functzones>
       <function id="5">
@@ -3636,37 +3434,11 @@
       <preset value="1">Sì</preset>
     </presets>
   </device>
-  <device id="142">
-    <dvlabel>Proiettore</dvlabel>
-    <description>Taverna</description>
-    <id_icon>ico16000</id_icon>
-    <idkey>129</idkey>
-    <type>qodMediaCat</type>
-    <minvalue>0</minvalue>
-    <maxvalue>1</maxvalue>
-    <step>1</step>
-    <locked>0</locked>
-    <geozone id="3">
-      <posx>380</posx>
-      <posy>140</posy>
-      <posz>129</posz>
-    </geozone>
-    <functzones>
-      <function id="5">
-        <subfunction id="1" />
-      </function>
-    </functzones>
-    <state>
-      <statetype>0</statetype>
-      <statevalue>0</statevalue>
-      <uom>http://127.0.0.1:8082/cinema</uom>
-    </state>
-  </device>
   <device id="143">
     <dvlabel>Sorgente</dvlabel>
     <description>Taverna</description>
     <id_icon>ico21000</id_icon>
-    <idkey>130</idkey>
+    <idkey>131</idkey>
     <type>qodAnalogNumber</type>
     <minvalue>0</minvalue>
     <maxvalue>3</maxvalue>
@@ -3675,7 +3447,7 @@
     <geozone id="3">
       <posx>495</posx>
       <posy>140</posy>
-      <posz>130</posz>
+      <posz>131</posz>
     </geozone>
     <functzones>
       <function id="5">
@@ -3698,7 +3470,7 @@
     <dvlabel>Vialetto</dvlabel>
     <description>Prato</description>
     <id_icon>ico1003</id_icon>
-    <idkey>131</idkey>
+    <idkey>132</idkey>
     <type>qodDigital</type>
     <minvalue>0</minvalue>
     <maxvalue>1</maxvalue>
@@ -3707,7 +3479,7 @@
     <geozone id="4">
       <posx>305</posx>
       <posy>410</posy>
-      <posz>131</posz>
+      <posz>132</posz>
     </geozone>
     <functzones>
       <function id="1">
@@ -3724,7 +3496,7 @@
     <dvlabel>Passo carraio</dvlabel>
     <description>Viale</description>
     <id_icon>ico1003</id_icon>
-    <idkey>132</idkey>
+    <idkey>133</idkey>
     <type>qodDigital</type>
     <minvalue>0</minvalue>
     <maxvalue>1</maxvalue>
@@ -3733,7 +3505,7 @@
     <geozone id="4">
       <posx>135</posx>
       <posy>380</posy>
-      <posz>132</posz>
+      <posz>133</posz>
     </geozone>
     <functzones>
       <function id="1">
@@ -3750,7 +3522,7 @@
     <dvlabel>Portico</dvlabel>
     <description>Prato</description>
     <id_icon>ico1001</id_icon>
-    <idkey>133</idkey>
+    <idkey>134</idkey>
     <type>qodDigital</type>
     <minvalue>0</minvalue>
     <maxvalue>1</maxvalue>
@@ -3759,7 +3531,7 @@
     <geozone id="4">
       <posx>260</posx>
       <posy>315</posy>
-      <posz>133</posz>
+      <posz>134</posz>
     </geozone>
     <functzones>
       <function id="1">
@@ -3776,7 +3548,7 @@
     <dvlabel>Ghirlanda</dvlabel>
     <description>Pergola</description>
     <id_icon>ico1010</id_icon>
-    <idkey>134</idkey>
+    <idkey>135</idkey>
     <type>qodAnalogSlider</type>
     <minvalue>0</minvalue>
     <maxvalue>100</maxvalue>
@@ -3785,7 +3557,7 @@
     <geozone id="4">
       <posx>458</posx>
       <posy>195</posy>
-      <posz>134</posz>
+      <posz>135</posz>
     </geozone>
     <functzones>
       <function id="1">
@@ -3809,7 +3581,7 @@
     <dvlabel>Fari subacquei</dvlabel>
     <description>Piscina</description>
     <id_icon>ico1020</id_icon>
-    <idkey>135</idkey>
+    <idkey>136</idkey>
     <type>qodAnalogRGB</type>
     <minvalue>0</minvalue>
     <maxvalue>255</maxvalue>
@@ -3818,7 +3590,7 @@
     <geozone id="4">
       <posx>630</posx>
       <posy>180</posy>
-      <posz>135</posz>
+      <posz>136</posz>
     </geozone>
     <functzones>
       <function id="1">
@@ -3835,7 +3607,7 @@
     <dvlabel>Faretti ulivo</dvlabel>
     <description>Prato</description>
     <id_icon>ico1002</id_icon>
-    <idkey>136</idkey>
+    <idkey>137</idkey>
     <type>qodDigital</type>
     <minvalue>0</minvalue>
     <maxvalue>1</maxvalue>
@@ -3844,7 +3616,7 @@
     <geozone id="4">
       <posx>385</posx>
       <posy>400</posy>
-      <posz>136</posz>
+      <posz>137</posz>
     </geozone>
     <functzones>
       <function id="1">
@@ -3861,7 +3633,7 @@
     <dvlabel>Cancello</dvlabel>
     <description>Viale</description>
     <id_icon>ico3011</id_icon>
-    <idkey>137</idkey>
+    <idkey>138</idkey>
     <type>qodAnalogButtons</type>
     <minvalue>0</minvalue>
     <maxvalue>2</maxvalue>
@@ -3870,7 +3642,7 @@
     <geozone id="4">
       <posx>135</posx>
       <posy>454</posy>
-      <posz>137</posz>
+      <posz>138</posz>
     </geozone>
     <functzones>
       <function id="1">
@@ -3892,7 +3664,7 @@
     <dvlabel>Apri cancelletto</dvlabel>
     <description>Prato</description>
     <id_icon>ico2010</id_icon>
-    <idkey>138</idkey>
+    <idkey>139</idkey>
     <type>qodDigital</type>
     <minvalue>1</minvalue>
     <maxvalue>1</maxvalue>
@@ -3901,7 +3673,7 @@
     <geozone id="4">
       <posx>325</posx>
       <posy>440</posy>
-      <posz>138</posz>
+      <posz>139</posz>
     </geozone>
     <functzones>
       <function id="1">
@@ -3918,7 +3690,7 @@
     <dvlabel>Tenda pergola</dvlabel>
     <description>Pergola</description>
     <id_icon>ico3002</id_icon>
-    <idkey>139</idkey>
+    <idkey>140</idkey>
     <type>qodAnalogButtons</type>
     <minvalue>0</minvalue>
     <maxvalue>2</maxvalue>
@@ -3927,7 +3699,7 @@
     <geozone id="4">
       <posx>458</posx>
       <posy>195</posy>
-      <posz>139</posz>
+      <posz>140</posz>
     </geozone>
     <functzones>
       <function id="1">
@@ -3949,7 +3721,7 @@
     <dvlabel>Copertura</dvlabel>
     <description>Piscina</description>
     <id_icon>ico3011</id_icon>
-    <idkey>140</idkey>
+    <idkey>141</idkey>
     <type>qodAnalogButtons</type>
     <minvalue>0</minvalue>
     <maxvalue>2</maxvalue>
@@ -3958,7 +3730,7 @@
     <geozone id="4">
       <posx>630</posx>
       <posy>180</posy>
-      <posz>140</posz>
+      <posz>141</posz>
     </geozone>
     <functzones>
       <function id="1">
@@ -3980,7 +3752,7 @@
     <dvlabel>Esterna</dvlabel>
     <description>Prato</description>
     <id_icon>ico20001</id_icon>
-    <idkey>141</idkey>
+    <idkey>142</idkey>
     <type>qodAnalogNumber</type>
     <minvalue>-30</minvalue>
     <maxvalue>80</maxvalue>
@@ -3989,7 +3761,7 @@
     <geozone id="4">
       <posx>340</posx>
       <posy>365</posy>
-      <posz>141</posz>
+      <posz>142</posz>
     </geozone>
     <functzones>
       <function id="1">
@@ -4006,7 +3778,7 @@
     <dvlabel>Umidità</dvlabel>
     <description>Prato</description>
     <id_icon>ico20002</id_icon>
-    <idkey>142</idkey>
+    <idkey>143</idkey>
     <type>qodAnalogNumber</type>
     <minvalue>0</minvalue>
     <maxvalue>100</maxvalue>
@@ -4015,7 +3787,7 @@
     <geozone id="4">
       <posx>450</posx>
       <posy>325</posy>
-      <posz>142</posz>
+      <posz>143</posz>
     </geozone>
     <functzones>
       <function id="1">
@@ -4032,7 +3804,7 @@
     <dvlabel>Vento</dvlabel>
     <description>Prato</description>
     <id_icon>ico20003</id_icon>
-    <idkey>143</idkey>
+    <idkey>144</idkey>
     <type>qodAnalogNumber</type>
     <minvalue>0</minvalue>
     <maxvalue>150</maxvalue>
@@ -4041,7 +3813,7 @@
     <geozone id="4">
       <posx>240</posx>
       <posy>180</posy>
-      <posz>143</posz>
+      <posz>144</posz>
     </geozone>
     <functzones>
       <function id="1">
@@ -4058,7 +3830,7 @@
     <dvlabel>Acqua piscina</dvlabel>
     <description>Piscina</description>
     <id_icon>ico20000</id_icon>
-    <idkey>144</idkey>
+    <idkey>145</idkey>
     <type>qodAnalogNumber</type>
     <minvalue>5</minvalue>
     <maxvalue>30</maxvalue>
@@ -4067,7 +3839,7 @@
     <geozone id="4">
       <posx>630</posx>
       <posy>180</posy>
-      <posz>144</posz>
+      <posz>145</posz>
     </geozone>
     <functzones>
       <function id="1">
@@ -4090,7 +3862,7 @@
     <dvlabel>Prato davanti</dvlabel>
     <description>Prato</description>
     <id_icon>ico2002</id_icon>
-    <idkey>145</idkey>
+    <idkey>146</idkey>
     <type>qodDigital</type>
     <minvalue>0</minvalue>
     <maxvalue>1</maxvalue>
@@ -4099,7 +3871,7 @@
     <geozone id="4">
       <posx>360</posx>
       <posy>380</posy>
-      <posz>145</posz>
+      <posz>146</posz>
     </geozone>
     <functzones>
       <function id="1">
@@ -4116,7 +3888,7 @@
     <dvlabel>Prato dietro</dvlabel>
     <description>Prato</description>
     <id_icon>ico2002</id_icon>
-    <idkey>146</idkey>
+    <idkey>147</idkey>
     <type>qodDigital</type>
     <minvalue>0</minvalue>
     <maxvalue>1</maxvalue>
@@ -4125,7 +3897,7 @@
     <geozone id="4">
       <posx>280</posx>
       <posy>42</posy>
-      <posz>146</posz>
+      <posz>147</posz>
     </geozone>
     <functzones>
       <function id="1">
@@ -4142,7 +3914,7 @@
     <dvlabel>Orto</dvlabel>
     <description>Orto</description>
     <id_icon>ico2002</id_icon>
-    <idkey>147</idkey>
+    <idkey>148</idkey>
     <type>qodDigital</type>
     <minvalue>0</minvalue>
     <maxvalue>1</maxvalue>
@@ -4151,7 +3923,7 @@
     <geozone id="4">
       <posx>630</posx>
       <posy>430</posy>
-      <posz>147</posz>
+      <posz>148</posz>
     </geozone>
     <functzones>
       <function id="1">
@@ -4168,7 +3940,7 @@
     <dvlabel>Pompa piscina</dvlabel>
     <description>Piscina</description>
     <id_icon>ico2000</id_icon>
-    <idkey>148</idkey>
+    <idkey>149</idkey>
     <type>qodDigital</type>
     <minvalue>0</minvalue>
     <maxvalue>1</maxvalue>
@@ -4177,7 +3949,7 @@
     <geozone id="4">
       <posx>630</posx>
       <posy>180</posy>
-      <posz>148</posz>
+      <posz>149</posz>
     </geozone>
     <functzones>
       <function id="1">
@@ -4194,7 +3966,7 @@
     <dvlabel>Barbecue</dvlabel>
     <description>Pergola</description>
     <id_icon>ico2000</id_icon>
-    <idkey>149</idkey>
+    <idkey>150</idkey>
     <type>qodDigital</type>
     <minvalue>0</minvalue>
     <maxvalue>1</maxvalue>
@@ -4203,7 +3975,7 @@
     <geozone id="4">
       <posx>458</posx>
       <posy>195</posy>
-      <posz>149</posz>
+      <posz>150</posz>
     </geozone>
     <functzones>
       <function id="1">
@@ -4220,7 +3992,7 @@
     <dvlabel>Perimetro</dvlabel>
     <description>Prato</description>
     <id_icon>ico4000</id_icon>
-    <idkey>150</idkey>
+    <idkey>151</idkey>
     <type>qodDigital</type>
     <minvalue>0</minvalue>
     <maxvalue>1</maxvalue>
@@ -4229,7 +4001,7 @@
     <geozone id="4">
       <posx>260</posx>
       <posy>330</posy>
-      <posz>150</posz>
+      <posz>151</posz>
     </geozone>
     <functzones>
       <function id="2">
@@ -4250,7 +4022,7 @@
     <dvlabel>Cancello</dvlabel>
     <description>Viale</description>
     <id_icon>ico5001</id_icon>
-    <idkey>151</idkey>
+    <idkey>152</idkey>
     <type>qodDigital</type>
     <minvalue>0</minvalue>
     <maxvalue>1</maxvalue>
@@ -4259,7 +4031,7 @@
     <geozone id="4">
       <posx>135</posx>
       <posy>454</posy>
-      <posz>151</posz>
+      <posz>152</posz>
     </geozone>
     <functzones>
       <function id="2">
@@ -4280,7 +4052,7 @@
     <dvlabel>Pergola</dvlabel>
     <description>Pergola</description>
     <id_icon>ico5000</id_icon>
-    <idkey>152</idkey>
+    <idkey>153</idkey>
     <type>qodDigital</type>
     <minvalue>0</minvalue>
     <maxvalue>1</maxvalue>
@@ -4289,7 +4061,7 @@
     <geozone id="4">
       <posx>458</posx>
       <posy>195</posy>
-      <posz>152</posz>
+      <posz>153</posz>
     </geozone>
     <functzones>
       <function id="2">
@@ -4310,7 +4082,7 @@
     <dvlabel>Sirena esterna</dvlabel>
     <description>Prato</description>
     <id_icon>ico4001</id_icon>
-    <idkey>153</idkey>
+    <idkey>154</idkey>
     <type>qodAnalogMusic</type>
     <minvalue>0</minvalue>
     <maxvalue>100</maxvalue>
@@ -4319,7 +4091,7 @@
     <geozone id="4">
       <posx>115</posx>
       <posy>190</posy>
-      <posz>153</posz>
+      <posz>154</posz>
     </geozone>
     <functzones>
       <function id="2">
@@ -4336,7 +4108,7 @@
     <dvlabel>Pozzetto</dvlabel>
     <description>Viale</description>
     <id_icon>ico5004</id_icon>
-    <idkey>154</idkey>
+    <idkey>155</idkey>
     <type>qodDigital</type>
     <minvalue>0</minvalue>
     <maxvalue>1</maxvalue>
@@ -4345,7 +4117,7 @@
     <geozone id="4">
       <posx>135</posx>
       <posy>340</posy>
-      <posz>154</posz>
+      <posz>155</posz>
     </geozone>
     <functzones>
       <function id="2">
@@ -4366,7 +4138,7 @@
     <dvlabel>Vano pompa</dvlabel>
     <description>Prato</description>
     <id_icon>ico5004</id_icon>
-    <idkey>155</idkey>
+    <idkey>156</idkey>
     <type>qodDigital</type>
     <minvalue>0</minvalue>
     <maxvalue>1</maxvalue>
@@ -4375,7 +4147,7 @@
     <geozone id="4">
       <posx>540</posx>
       <posy>315</posy>
-      <posz>155</posz>
+      <posz>156</posz>
     </geozone>
     <functzones>
       <function id="2">
@@ -4392,89 +4164,11 @@
       <preset value="1">Acqua</preset>
     </presets>
   </device>
-  <device id="174">
-    <dvlabel>Cancello</dvlabel>
-    <description>Viale</description>
-    <id_icon>ico15000</id_icon>
-    <idkey>156</idkey>
-    <type>qodPopup</type>
-    <minvalue>0</minvalue>
-    <maxvalue>1</maxvalue>
-    <step>1</step>
-    <locked>0</locked>
-    <geozone id="4">
-      <posx>135</posx>
-      <posy>454</posy>
-      <posz>156</posz>
-    </geozone>
-    <functzones>
-      <function id="2">
-        <subfunction id="2" />
-      </function>
-    </functzones>
-    <state>
-      <statetype>0</statetype>
-      <statevalue>0</statevalue>
-      <uom>jpg:http://127.0.0.1:8081/cancello.jpg</uom>
-    </state>
-  </device>
-  <device id="54">
-    <dvlabel>Videocitofono</dvlabel>
-    <description>Prato</description>
-    <id_icon>ico15002</id_icon>
-    <idkey>157</idkey>
-    <type>qodPopup</type>
-    <minvalue>0</minvalue>
-    <maxvalue>1</maxvalue>
-    <step>1</step>
-    <locked>0</locked>
-    <geozone id="4">
-      <posx>325</posx>
-      <posy>440</posy>
-      <posz>157</posz>
-    </geozone>
-    <functzones>
-      <function id="2">
-        <subfunction id="2" />
-      </function>
-    </functzones>
-    <state>
-      <statetype>0</statetype>
-      <statevalue>0</statevalue>
-      <uom>videocitofono</uom>
-    </state>
-  </device>
-  <device id="175">
-    <dvlabel>Piscina</dvlabel>
-    <description>Prato</description>
-    <id_icon>ico15001</id_icon>
-    <idkey>158</idkey>
-    <type>qodPopup</type>
-    <minvalue>0</minvalue>
-    <maxvalue>1</maxvalue>
-    <step>1</step>
-    <locked>0</locked>
-    <geozone id="4">
-      <posx>540</posx>
-      <posy>315</posy>
-      <posz>158</posz>
-    </geozone>
-    <functzones>
-      <function id="2">
-        <subfunction id="2" />
-      </function>
-    </functzones>
-    <state>
-      <statetype>0</statetype>
-      <statevalue>0</statevalue>
-      <uom>jpg:http://127.0.0.1:8081/piscina.jpg</uom>
-    </state>
-  </device>
   <device id="176">
     <dvlabel>Casse pergola</dvlabel>
     <description>Pergola</description>
     <id_icon>ico4002</id_icon>
-    <idkey>159</idkey>
+    <idkey>160</idkey>
     <type>qodAnalogMusic</type>
     <minvalue>0</minvalue>
     <maxvalue>100</maxvalue>
@@ -4483,7 +4177,7 @@
     <geozone id="4">
       <posx>458</posx>
       <posy>195</posy>
-      <posz>159</posz>
+      <posz>160</posz>
     </geozone>
     <functzones>
       <function id="5">
@@ -4496,20 +4190,20 @@
       <uom>melodia.mp3</uom>
     </state>
   </device>
-  <device id="177">
-    <dvlabel>Meteo</dvlabel>
-    <description>Prato</description>
-    <id_icon>ico15003</id_icon>
-    <idkey>160</idkey>
-    <type>qodPopup</type>
+  <device id="144">
+    <dvlabel>Schermo pergola</dvlabel>
+    <description>Piscina</description>
+    <id_icon>ico21000</id_icon>
+    <idkey>162</idkey>
+    <type>qodAnalogNumber</type>
     <minvalue>0</minvalue>
-    <maxvalue>1</maxvalue>
+    <maxvalue>3</maxvalue>
     <step>1</step>
     <locked>0</locked>
     <geozone id="4">
-      <posx>380</posx>
-      <posy>360</posy>
-      <posz>160</posz>
+      <posx>540</posx>
+      <posy>195</posy>
+      <posz>162</posz>
     </geozone>
     <functzones>
       <function id="5">
@@ -4517,66 +4211,20 @@
       </function>
     </functzones>
     <state>
-      <statetype>0</statetype>
-      <statevalue>0</statevalue>
-      <uom>http://127.0.0.1:8082/meteo</uom>
+      <statetype>1</statetype>
+      <statevalue>1</statevalue>
+      <uom />
     </state>
+    <presets>
+      <preset value="0">TV</preset>
+      <preset value="1">Film</preset>
+      <preset value="2">Giochi</preset>
+      <preset value="3">Musica</preset>
+    </presets>
   </device>
   <device id="180">
     <dvlabel>Consumo casa</dvlabel>
     <description>Adesso</description>
-    <id_icon>ico20003</id_icon>
-    <idkey>161</idkey>
-    <type>qodAnalogSlider</type>
-    <minvalue>0</minvalue>
-    <maxvalue>6</maxvalue>
-    <step>0.01</step>
-    <locked>1</locked>
-    <geozone id="1">
-      <posx>0</posx>
-      <posy>0</posy>
-      <posz>161</posz>
-    </geozone>
-    <functzones>
-      <function id="4">
-        <subfunction id="0" />
-      </function>
-    </functzones>
-    <state>
-      <statetype>1</statetype>
-      <statevalue>3.85</statevalue>
-      <uom>kW</uom>
-    </state>
-  </device>
-  <device id="181">
-    <dvlabel>Fotovoltaico</dvlabel>
-    <description />
-    <id_icon>ico20003</id_icon>
-    <idkey>162</idkey>
-    <type>qodAnalogSlider</type>
-    <minvalue>0</minvalue>
-    <maxvalue>6</maxvalue>
-    <step>0.01</step>
-    <locked>1</locked>
-    <geozone id="1">
-      <posx>0</posx>
-      <posy>0</posy>
-      <posz>162</posz>
-    </geozone>
-    <functzones>
-      <function id="4">
-        <subfunction id="0" />
-      </function>
-    </functzones>
-    <state>
-      <statetype>1</statetype>
-      <statevalue>2.94</statevalue>
-      <uom>kW</uom>
-    </state>
-  </device>
-  <device id="182">
-    <dvlabel>Dalla rete</dvlabel>
-    <description />
     <id_icon>ico20003</id_icon>
     <idkey>163</idkey>
     <type>qodAnalogSlider</type>
@@ -4596,6 +4244,58 @@
     </functzones>
     <state>
       <statetype>1</statetype>
+      <statevalue>3.85</statevalue>
+      <uom>kW</uom>
+    </state>
+  </device>
+  <device id="181">
+    <dvlabel>Fotovoltaico</dvlabel>
+    <description />
+    <id_icon>ico20003</id_icon>
+    <idkey>164</idkey>
+    <type>qodAnalogSlider</type>
+    <minvalue>0</minvalue>
+    <maxvalue>6</maxvalue>
+    <step>0.01</step>
+    <locked>1</locked>
+    <geozone id="1">
+      <posx>0</posx>
+      <posy>0</posy>
+      <posz>164</posz>
+    </geozone>
+    <functzones>
+      <function id="4">
+        <subfunction id="0" />
+      </function>
+    </functzones>
+    <state>
+      <statetype>1</statetype>
+      <statevalue>2.94</statevalue>
+      <uom>kW</uom>
+    </state>
+  </device>
+  <device id="182">
+    <dvlabel>Dalla rete</dvlabel>
+    <description />
+    <id_icon>ico20003</id_icon>
+    <idkey>165</idkey>
+    <type>qodAnalogSlider</type>
+    <minvalue>0</minvalue>
+    <maxvalue>6</maxvalue>
+    <step>0.01</step>
+    <locked>1</locked>
+    <geozone id="1">
+      <posx>0</posx>
+      <posy>0</posy>
+      <posz>165</posz>
+    </geozone>
+    <functzones>
+      <function id="4">
+        <subfunction id="0" />
+      </function>
+    </functzones>
+    <state>
+      <statetype>1</statetype>
       <statevalue>0.91</statevalue>
       <uom>kW</uom>
     </state>
@@ -4604,7 +4304,7 @@
     <dvlabel>Batteria</dvlabel>
     <description />
     <id_icon>ico20003</id_icon>
-    <idkey>164</idkey>
+    <idkey>166</idkey>
     <type>qodAnalogSlider</type>
     <minvalue>0</minvalue>
     <maxvalue>100</maxvalue>
@@ -4613,7 +4313,7 @@
     <geozone id="1">
       <posx>0</posx>
       <posy>0</posy>
-      <posz>164</posz>
+      <posz>166</posz>
     </geozone>
     <functzones>
       <function id="4">
@@ -4630,62 +4330,10 @@
     <dvlabel>Luci</dvlabel>
     <description>Carichi</description>
     <id_icon>ico20003</id_icon>
-    <idkey>165</idkey>
-    <type>qodAnalogNumber</type>
-    <minvalue>0</minvalue>
-    <maxvalue>2000</maxvalue>
-    <step>1</step>
-    <locked>1</locked>
-    <geozone id="1">
-      <posx>0</posx>
-      <posy>0</posy>
-      <posz>165</posz>
-    </geozone>
-    <functzones>
-      <function id="4">
-        <subfunction id="0" />
-      </function>
-    </functzones>
-    <state>
-      <statetype>1</statetype>
-      <statevalue>185</statevalue>
-      <uom>W</uom>
-    </state>
-  </device>
-  <device id="185">
-    <dvlabel>Cucina</dvlabel>
-    <description />
-    <id_icon>ico20003</id_icon>
-    <idkey>166</idkey>
-    <type>qodAnalogNumber</type>
-    <minvalue>0</minvalue>
-    <maxvalue>4000</maxvalue>
-    <step>1</step>
-    <locked>1</locked>
-    <geozone id="1">
-      <posx>0</posx>
-      <posy>0</posy>
-      <posz>166</posz>
-    </geozone>
-    <functzones>
-      <function id="4">
-        <subfunction id="0" />
-      </function>
-    </functzones>
-    <state>
-      <statetype>1</statetype>
-      <statevalue>720</statevalue>
-      <uom>W</uom>
-    </state>
-  </device>
-  <device id="186">
-    <dvlabel>Clima</dvlabel>
-    <description />
-    <id_icon>ico20003</id_icon>
     <idkey>167</idkey>
     <type>qodAnalogNumber</type>
     <minvalue>0</minvalue>
-    <maxvalue>4000</maxvalue>
+    <maxvalue>2000</maxvalue>
     <step>1</step>
     <locked>1</locked>
     <geozone id="1">
@@ -4700,12 +4348,12 @@
     </functzones>
     <state>
       <statetype>1</statetype>
-      <statevalue>140</statevalue>
+      <statevalue>185</statevalue>
       <uom>W</uom>
     </state>
   </device>
-  <device id="187">
-    <dvlabel>Lavanderia</dvlabel>
+  <device id="185">
+    <dvlabel>Cucina</dvlabel>
     <description />
     <id_icon>ico20003</id_icon>
     <idkey>168</idkey>
@@ -4726,6 +4374,58 @@
     </functzones>
     <state>
       <statetype>1</statetype>
+      <statevalue>720</statevalue>
+      <uom>W</uom>
+    </state>
+  </device>
+  <device id="186">
+    <dvlabel>Clima</dvlabel>
+    <description />
+    <id_icon>ico20003</id_icon>
+    <idkey>169</idkey>
+    <type>qodAnalogNumber</type>
+    <minvalue>0</minvalue>
+    <maxvalue>4000</maxvalue>
+    <step>1</step>
+    <locked>1</locked>
+    <geozone id="1">
+      <posx>0</posx>
+      <posy>0</posy>
+      <posz>169</posz>
+    </geozone>
+    <functzones>
+      <function id="4">
+        <subfunction id="0" />
+      </function>
+    </functzones>
+    <state>
+      <statetype>1</statetype>
+      <statevalue>140</statevalue>
+      <uom>W</uom>
+    </state>
+  </device>
+  <device id="187">
+    <dvlabel>Lavanderia</dvlabel>
+    <description />
+    <id_icon>ico20003</id_icon>
+    <idkey>170</idkey>
+    <type>qodAnalogNumber</type>
+    <minvalue>0</minvalue>
+    <maxvalue>4000</maxvalue>
+    <step>1</step>
+    <locked>1</locked>
+    <geozone id="1">
+      <posx>0</posx>
+      <posy>0</posy>
+      <posz>170</posz>
+    </geozone>
+    <functzones>
+      <function id="4">
+        <subfunction id="0" />
+      </function>
+    </functzones>
+    <state>
+      <statetype>1</statetype>
       <statevalue>320</statevalue>
       <uom>W</uom>
     </state>
@@ -4734,7 +4434,7 @@
     <dvlabel>Piscina</dvlabel>
     <description />
     <id_icon>ico20003</id_icon>
-    <idkey>169</idkey>
+    <idkey>171</idkey>
     <type>qodAnalogNumber</type>
     <minvalue>0</minvalue>
     <maxvalue>2000</maxvalue>
@@ -4743,7 +4443,7 @@
     <geozone id="1">
       <posx>0</posx>
       <posy>0</posy>
-      <posz>169</posz>
+      <posz>171</posz>
     </geozone>
     <functzones>
       <function id="4">
@@ -4760,7 +4460,7 @@
     <dvlabel>Auto</dvlabel>
     <description />
     <id_icon>ico20003</id_icon>
-    <idkey>170</idkey>
+    <idkey>172</idkey>
     <type>qodAnalogNumber</type>
     <minvalue>0</minvalue>
     <maxvalue>7400</maxvalue>
@@ -4769,7 +4469,7 @@
     <geozone id="1">
       <posx>0</posx>
       <posy>0</posy>
-      <posz>170</posz>
+      <posz>172</posz>
     </geozone>
     <functzones>
       <function id="4">
@@ -4786,7 +4486,7 @@
     <dvlabel>Consumata</dvlabel>
     <description>Oggi</description>
     <id_icon>ico20003</id_icon>
-    <idkey>171</idkey>
+    <idkey>173</idkey>
     <type>qodAnalogNumber</type>
     <minvalue>0</minvalue>
     <maxvalue>200</maxvalue>
@@ -4795,7 +4495,7 @@
     <geozone id="1">
       <posx>0</posx>
       <posy>0</posy>
-      <posz>171</posz>
+      <posz>173</posz>
     </geozone>
     <functzones>
       <function id="4">
@@ -4812,7 +4512,7 @@
     <dvlabel>Prodotta</dvlabel>
     <description />
     <id_icon>ico20003</id_icon>
-    <idkey>172</idkey>
+    <idkey>174</idkey>
     <type>qodAnalogNumber</type>
     <minvalue>0</minvalue>
     <maxvalue>200</maxvalue>
@@ -4821,7 +4521,7 @@
     <geozone id="1">
       <posx>0</posx>
       <posy>0</posy>
-      <posz>172</posz>
+      <posz>174</posz>
     </geozone>
     <functzones>
       <function id="4">
@@ -4838,7 +4538,7 @@
     <dvlabel>Autoconsumo</dvlabel>
     <description />
     <id_icon>ico20003</id_icon>
-    <idkey>173</idkey>
+    <idkey>175</idkey>
     <type>qodAnalogSlider</type>
     <minvalue>0</minvalue>
     <maxvalue>100</maxvalue>
@@ -4847,7 +4547,7 @@
     <geozone id="1">
       <posx>0</posx>
       <posy>0</posy>
-      <posz>173</posz>
+      <posz>175</posz>
     </geozone>
     <functzones>
       <function id="4">
@@ -4864,7 +4564,7 @@
     <dvlabel>Consumata</dvlabel>
     <description>Quest'anno</description>
     <id_icon>ico20003</id_icon>
-    <idkey>174</idkey>
+    <idkey>176</idkey>
     <type>qodAnalogNumber</type>
     <minvalue>0</minvalue>
     <maxvalue>20000</maxvalue>
@@ -4873,7 +4573,7 @@
     <geozone id="1">
       <posx>0</posx>
       <posy>0</posy>
-      <posz>174</posz>
+      <posz>176</posz>
     </geozone>
     <functzones>
       <function id="4">
@@ -4890,7 +4590,7 @@
     <dvlabel>Prodotta</dvlabel>
     <description />
     <id_icon>ico20003</id_icon>
-    <idkey>175</idkey>
+    <idkey>177</idkey>
     <type>qodAnalogNumber</type>
     <minvalue>0</minvalue>
     <maxvalue>20000</maxvalue>
@@ -4899,7 +4599,7 @@
     <geozone id="1">
       <posx>0</posx>
       <posy>0</posy>
-      <posz>175</posz>
+      <posz>177</posz>
     </geozone>
     <functzones>
       <function id="4">
@@ -4916,60 +4616,8 @@
     <dvlabel>Oggi</dvlabel>
     <description>Acqua</description>
     <id_icon>ico20003</id_icon>
-    <idkey>176</idkey>
-    <type>qodAnalogNumber</type>
-    <minvalue>0</minvalue>
-    <maxvalue>5000</maxvalue>
-    <step>1</step>
-    <locked>1</locked>
-    <geozone id="1">
-      <posx>0</posx>
-      <posy>0</posy>
-      <posz>176</posz>
-    </geozone>
-    <functzones>
-      <function id="4">
-        <subfunction id="1" />
-      </function>
-    </functzones>
-    <state>
-      <statetype>1</statetype>
-      <statevalue>312</statevalue>
-      <uom>l</uom>
-    </state>
-  </device>
-  <device id="196">
-    <dvlabel>Irrigazione</dvlabel>
-    <description />
-    <id_icon>ico20003</id_icon>
-    <idkey>177</idkey>
-    <type>qodAnalogNumber</type>
-    <minvalue>0</minvalue>
-    <maxvalue>5000</maxvalue>
-    <step>1</step>
-    <locked>1</locked>
-    <geozone id="1">
-      <posx>0</posx>
-      <posy>0</posy>
-      <posz>177</posz>
-    </geozone>
-    <functzones>
-      <function id="4">
-        <subfunction id="1" />
-      </function>
-    </functzones>
-    <state>
-      <statetype>1</statetype>
-      <statevalue>140</statevalue>
-      <uom>l</uom>
-    </state>
-  </device>
-  <device id="197">
-    <dvlabel>Cisterna</dvlabel>
-    <description />
-    <id_icon>ico20003</id_icon>
     <idkey>178</idkey>
-    <type>qodAnalogSlider</type>
+    <type>qodAnalogNumber</type>
     <minvalue>0</minvalue>
     <maxvalue>5000</maxvalue>
     <step>1</step>
@@ -4986,6 +4634,58 @@
     </functzones>
     <state>
       <statetype>1</statetype>
+      <statevalue>312</statevalue>
+      <uom>l</uom>
+    </state>
+  </device>
+  <device id="196">
+    <dvlabel>Irrigazione</dvlabel>
+    <description />
+    <id_icon>ico20003</id_icon>
+    <idkey>179</idkey>
+    <type>qodAnalogNumber</type>
+    <minvalue>0</minvalue>
+    <maxvalue>5000</maxvalue>
+    <step>1</step>
+    <locked>1</locked>
+    <geozone id="1">
+      <posx>0</posx>
+      <posy>0</posy>
+      <posz>179</posz>
+    </geozone>
+    <functzones>
+      <function id="4">
+        <subfunction id="1" />
+      </function>
+    </functzones>
+    <state>
+      <statetype>1</statetype>
+      <statevalue>140</statevalue>
+      <uom>l</uom>
+    </state>
+  </device>
+  <device id="197">
+    <dvlabel>Cisterna</dvlabel>
+    <description />
+    <id_icon>ico20003</id_icon>
+    <idkey>180</idkey>
+    <type>qodAnalogSlider</type>
+    <minvalue>0</minvalue>
+    <maxvalue>5000</maxvalue>
+    <step>1</step>
+    <locked>1</locked>
+    <geozone id="1">
+      <posx>0</posx>
+      <posy>0</posy>
+      <posz>180</posz>
+    </geozone>
+    <functzones>
+      <function id="4">
+        <subfunction id="1" />
+      </function>
+    </functzones>
+    <state>
+      <statetype>1</statetype>
       <statevalue>3150</statevalue>
       <uom>%</uom>
     </state>
@@ -4994,7 +4694,7 @@
     <dvlabel>Oggi</dvlabel>
     <description>Gas</description>
     <id_icon>ico20003</id_icon>
-    <idkey>179</idkey>
+    <idkey>181</idkey>
     <type>qodAnalogNumber</type>
     <minvalue>0</minvalue>
     <maxvalue>100</maxvalue>
@@ -5003,7 +4703,7 @@
     <geozone id="1">
       <posx>0</posx>
       <posy>0</posy>
-      <posz>179</posz>
+      <posz>181</posz>
     </geozone>
     <functzones>
       <function id="4">
@@ -5020,7 +4720,7 @@
     <dvlabel>Questo mese</dvlabel>
     <description />
     <id_icon>ico20003</id_icon>
-    <idkey>180</idkey>
+    <idkey>182</idkey>
     <type>qodAnalogNumber</type>
     <minvalue>0</minvalue>
     <maxvalue>1000</maxvalue>
@@ -5029,7 +4729,7 @@
     <geozone id="1">
       <posx>0</posx>
       <posy>0</posy>
-      <posz>180</posz>
+      <posz>182</posz>
     </geozone>
     <functzones>
       <function id="4">
@@ -5046,7 +4746,7 @@
     <dvlabel>Potenza caldaia</dvlabel>
     <description>Riscaldamento</description>
     <id_icon>ico20003</id_icon>
-    <idkey>181</idkey>
+    <idkey>183</idkey>
     <type>qodAnalogSlider</type>
     <minvalue>0</minvalue>
     <maxvalue>24</maxvalue>
@@ -5055,7 +4755,7 @@
     <geozone id="1">
       <posx>0</posx>
       <posy>0</posy>
-      <posz>181</posz>
+      <posz>183</posz>
     </geozone>
     <functzones>
       <function id="4">
@@ -5072,7 +4772,7 @@
     <dvlabel>Mandata</dvlabel>
     <description />
     <id_icon>ico20003</id_icon>
-    <idkey>182</idkey>
+    <idkey>184</idkey>
     <type>qodAnalogNumber</type>
     <minvalue>0</minvalue>
     <maxvalue>90</maxvalue>
@@ -5081,7 +4781,7 @@
     <geozone id="1">
       <posx>0</posx>
       <posy>0</posy>
-      <posz>182</posz>
+      <posz>184</posz>
     </geozone>
     <functzones>
       <function id="4">

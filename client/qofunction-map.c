@@ -16,7 +16,6 @@
     <subfunctions>
       <subfunction id="0">Allarme</subfunction>
       <subfunction id="1">Fumo e acqua</subfunction>
-      <subfunction id="2">Telecamere</subfunction>
     </subfunctions>
   </function>
   <function id="3">

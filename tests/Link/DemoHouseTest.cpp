@@ -18,9 +18,16 @@ QString shipped(const QString& name)
     return AppFolder::resolve("client", name).value_or(QString());
 }
 
-eventOnPacket decoded(const QString& name, eventOnPacket::Type type)
+/// The home server's house where it differs from the demo's.
+QString served(const QString& name)
 {
-    QFile file(shipped(name));
+    const QString own = ":/house/" + name;
+    return QFile::exists(own) ? own : shipped(name);
+}
+
+eventOnPacket decoded(const QString& name, eventOnPacket::Type type, bool isServed = false)
+{
+    QFile file(isServed ? served(name) : shipped(name));
     EXPECT_TRUE(file.open(QFile::ReadOnly)) << qPrintable(name);
     const auto event = QoParser().onDownloadArrived(file.readAll(), type);
     EXPECT_TRUE(event) << qPrintable(name);
@@ -35,9 +42,9 @@ bool staysOnThisComputer(const QString& text)
 
 class DemoHouse : public testing::Test {
 protected:
-    const QoDvConfig* device(double id) const
+    const QoDvConfig* device(double id, bool isServed = false) const
     {
-        const auto* icons = devices.find(id);
+        const auto* icons = (isServed ? servedDevices : devices).find(id);
         return icons ? icons->front().get() : nullptr;
     }
 
@@ -52,13 +59,15 @@ protected:
         }
     }
 
+    void expectFilledPlans(bool isServed) const;
+
     void collectTiles(const PreferitiList& level, std::set<QString>& types, int& unknown) const
     {
         for (const auto& node : level) {
             if (node->isFolderOrDevice == QoPreferito::RAMO) {
                 EXPECT_FALSE(node->children.empty()) << qPrintable(node->shortLabel);
                 collectTiles(node->children, types, unknown);
-            } else if (const QoDvConfig* config = device(node->idDv)) {
+            } else if (const QoDvConfig* config = device(node->idDv, true)) {
                 EXPECT_EQ(node->isLocked, config->isLocked) << node->idDv;
                 EXPECT_EQ(node->presets.size(), config->presets.size()) << node->idDv;
                 types.insert(node->dvType);
@@ -69,12 +78,21 @@ protected:
     }
 
     const DeviceTable devices = decoded("qodv-config-list.s", eventOnPacket::DVCFGLST).dvConfigList;
+    const DeviceTable servedDevices =
+        decoded("qodv-config-list.s", eventOnPacket::DVCFGLST, true).dvConfigList;
 };
 
 TEST_F(DemoHouse, EveryIconIsOnAPlanAndNoTabIsEmpty)
 {
+    for (const bool isServed : {false, true})
+        expectFilledPlans(isServed);
+}
+
+void DemoHouse::expectFilledPlans(bool isServed) const
+{
+    SCOPED_TRACE(isServed ? "served" : "demo");
     const GeoZoneTable zones = decoded("qogeo-map.c", eventOnPacket::GEOMAP).geoZones;
-    const FuncZoneTable sections = decoded("qofunction-map.c", eventOnPacket::FUNCMAP).funcZones;
+    const FuncZoneTable sections = decoded("qofunction-map.c", eventOnPacket::FUNCMAP, isServed).funcZones;
     ASSERT_EQ(zones.count(), 4);
 
     using View = std::tuple<double, double, double>; // section, tab, zone
@@ -89,7 +107,7 @@ TEST_F(DemoHouse, EveryIconIsOnAPlanAndNoTabIsEmpty)
     }
 
     std::set<View> filled;
-    for (const auto& [id, icons] : devices) {
+    for (const auto& [id, icons] : isServed ? servedDevices : devices) {
         for (const auto& icon : icons) {
             const QoDvGeoZone& place = icon->dvGeoZone;
             EXPECT_TRUE(QRectF({}, planSize).contains(QRectF(place.xPos, place.yPos, 40, 40))) << id;
@@ -139,10 +157,16 @@ TEST_F(DemoHouse, NeedsNothingBeyondThisComputer)
                       "screenDemoEnergy.jpg"};
     for (const auto& [id, icons] : devices) {
         const QString& type = icons.front()->dvType;
+        if (type == "qodAnalogMusic")
+            files << icons.front()->qoDvState->uom;
+        // Without a server a camera or a page would show nothing.
+        EXPECT_TRUE(type != "qodPopup" && type != "qodMediaCat") << id;
+        EXPECT_TRUE(device(id, true)) << "the served house lacks " << id;
+    }
+    for (const auto& [id, icons] : servedDevices) {
+        const QString& type = icons.front()->dvType;
         const QString& unit = icons.front()->qoDvState->uom;
-        if (type == "qodAnalogMusic") {
-            files << unit;
-        } else if (type == "qodPopup" || type == "qodMediaCat") {
+        if (type == "qodPopup" || type == "qodMediaCat") {
             EXPECT_TRUE(unit == "videocitofono" || staysOnThisComputer(unit)) << id;
         }
     }

@@ -114,6 +114,8 @@ std::optional<QByteArray> HomeServer::document(const QString& name) const
 {
     if (m_documents.contains(name))
         return m_documents[name];
+    if (QFile own(":/house/" + name); own.open(QIODevice::ReadOnly))
+        return own.readAll();
     const auto path = AppFolder::resolve("client", name);
     if (QFile file(path.value_or(QString())); path && file.open(QIODevice::ReadOnly))
         return file.readAll();

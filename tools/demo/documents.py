@@ -48,6 +48,20 @@ def placements():
 BY_ID = {device.id: device for _, _, device, _ in placements()}
 
 
+def numbered_placements(demo):
+    """As `placements`, with each icon's number in the whole house, which the demo leaves gaps in."""
+    for order, placement in enumerate(placements()):
+        if not (demo and house.needs_server(placement[2].kind)):
+            yield order, placement
+
+
+def shown_tabs(demo):
+    """Per section its tabs, without those that the demo leaves empty."""
+    filled = {tab for _, (_, tab, _, _) in numbered_placements(demo)}
+    return {section: (label, colour, [tab for tab in tabs if tab in filled])
+            for section, (label, colour, tabs) in house.SECTIONS.items()}
+
+
 def client_settings():
     return node("qoclient-settings", fields(defaultfunczone=0, defaultfuncsubzone=0, defaultgeozone=0,
                                             handcursorvisible="false", offline="false", security=0))
@@ -71,17 +85,17 @@ def geo_map():
         for zone_id, zone in enumerate(ZONES, 1)])
 
 
-def function_map():
+def function_map(demo):
     return node("qofunction-map", [
         node("function", fields(label=label, color=f"0x{colour:06X}") + [
-            node("subfunctions", [node("subfunction", tab, id=index) for index, tab in enumerate(tabs)])],
+            node("subfunctions", [node("subfunction", tab, id=TABS[tab][1]) for tab in tabs])],
              id=section)
-        for section, (label, colour, tabs) in house.SECTIONS.items()])
+        for section, (label, colour, tabs) in shown_tabs(demo).items()])
 
 
-def device_list():
+def device_list(demo):
     entries = []
-    for order, (zone_id, tab, device, description) in enumerate(placements()):
+    for order, (zone_id, tab, device, description) in numbered_placements(demo):
         kind = device.kind
         section, tab_id = TABS[tab]
         x, y = (0, 0) if tab in house.COUNTERS else icon_box(device)[:2]
@@ -147,13 +161,21 @@ def favourites():
                 [folder(source, "preferito", "") for source in house.FAVOURITES])
 
 
-def write_all(folder):
-    for name, root in {
-        "client-settings.sc": client_settings(), "qoui-settings.c": ui_settings(), "qogeo-map.c": geo_map(),
-        "qofunction-map.c": function_map(), "qodv-config-list.s": device_list(),
-        "qoscene-config-list.s": scene_list(), "qodv-schedule-list.c": schedule_list(),
-        "qo-preferiti.s": favourites(),
-    }.items():
+def write(folder, documents):
+    for name, root in documents.items():
         ElementTree.indent(root)
         text = ElementTree.tostring(root, encoding="unicode")
         (folder / name).write_text(f'<?xml version="1.0" encoding="UTF-8"?>\n{text}\n', encoding="utf-8")
+
+
+def write_all(folder):
+    write(folder, {
+        "client-settings.sc": client_settings(), "qoui-settings.c": ui_settings(), "qogeo-map.c": geo_map(),
+        "qofunction-map.c": function_map(demo=True), "qodv-config-list.s": device_list(demo=True),
+        "qoscene-config-list.s": scene_list(), "qodv-schedule-list.c": schedule_list(),
+        "qo-preferiti.s": favourites(),
+    })
+    # The test server's house has what the demo leaves out.
+    server = folder.parent / "tests" / "support" / "house"
+    server.mkdir(exist_ok=True)
+    write(server, {"qofunction-map.c": function_map(demo=False), "qodv-config-list.s": device_list(demo=False)})

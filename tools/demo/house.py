@@ -70,6 +70,12 @@ def player(name):
     return Kind(16000, "qodMediaCat", unit=f"{PAGES}/{name}")
 
 
+def needs_server(kind):
+    """Cameras, the door phone, web pages and players show nothing without the test server, so the demo
+    leaves them out; the test server's house has them."""
+    return kind.control in ("qodPopup", "qodMediaCat")
+
+
 def counter(unit, high, step=1):
     return reading(20003, unit, 0, high, step)
 
@@ -252,7 +258,10 @@ DEVICES = {
             D(106, "Casse bagno", SPEAKER, 440, 190),
             D(107, "Ninna nanna", SPEAKER, 630, 170),
         ],
-        "Video": [D(108, "TV camera", player("camera"), 255, 165)],
+        "Video": [
+            D(108, "TV camera", player("camera"), 255, 165),
+            D(109, "Sorgente", SOURCE, 345, 165, 0),
+        ],
     },
     "Taverna": {
         "Luci": [
@@ -351,7 +360,10 @@ DEVICES = {
             D(175, "Piscina", camera("piscina", 15001), 560, 335),
         ],
         "Audio": [D(176, "Casse pergola", SPEAKER, 478, 215)],
-        "Video": [D(177, "Meteo", viewer(15003, f"{PAGES}/meteo"), 400, 380)],
+        "Video": [
+            D(177, "Meteo", viewer(15003, f"{PAGES}/meteo"), 400, 380),
+            D(144, "Schermo pergola", SOURCE, 560, 215, 1),
+        ],
     },
 }
 
