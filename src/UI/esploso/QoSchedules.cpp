@@ -73,7 +73,14 @@ void QoSchedules::toggleEnabled()
 {
     m_schedules.setEnabled(!m_schedules.list().enabled);
     m_bar5->showEnabled(m_schedules.list().enabled);
+    showListState();
     sendQoScheduleListToQoManager();
+}
+
+void QoSchedules::showListState()
+{
+    for (QoScheduleItem* row : m_rows)
+        row->showSuspended(!m_schedules.list().enabled);
 }
 
 bool QoSchedules::isAdding() const
@@ -173,6 +180,7 @@ void QoSchedules::placeRows()
     }
     m_scrollP->setHitArea(QRectF(0, 0, rowSize.width(), y));
     scrollTo(m_scrollP->y());
+    showListState();
 }
 
 void QoSchedules::slideRowsIn()

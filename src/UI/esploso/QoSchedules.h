@@ -43,6 +43,7 @@ private:
     void setEditing(QoScheduleItem* row);
     void dropEditedRow();
     void placeRows();
+    void showListState();
     void slideRowsIn();
     void posizionaBarraAttivaProgrammazione();
 

@@ -7,15 +7,29 @@
 namespace {
 
 constexpr qreal padding = 18;
+constexpr qreal markSize = 24;
+constexpr qreal suspendedAlpha = 0.65;
 constexpr Milliseconds barFade = 300ms;
 
 } // namespace
 
 QoScheduleItem::QoScheduleItem(QSizeF size)
     : ChoiceButton({{}, size}, {}, Theme::funcColor(), ToggleLook::Row),
-      m_head(add<TextField>(QRectF(padding, 8, size.width() - 2 * padding, 24), Theme::strong)),
-      m_tail(add<TextField>(QRectF(padding, 31, size.width() - 2 * padding, 21), Theme::caption))
+      m_head(add<TextField>(QRectF(padding, 8, size.width() - 3 * padding - markSize, 24), Theme::strong)),
+      m_tail(add<TextField>(QRectF(padding, 31, size.width() - 3 * padding - markSize, 21), Theme::caption)),
+      m_paused(Art::addGlyph(
+          this, Glyph::Pause,
+          {size.width() - padding - markSize, (size.height() - markSize) / 2, markSize, markSize},
+          Theme::mutedText))
 {
+    m_paused->setVisible(false);
+}
+
+void QoScheduleItem::showSuspended(bool suspended)
+{
+    m_paused->setVisible(suspended);
+    for (DisplayObject* line : {static_cast<DisplayObject*>(m_head), static_cast<DisplayObject*>(m_tail)})
+        line->setAlpha(suspended ? suspendedAlpha : 1);
 }
 
 void QoScheduleItem::setCaption(const QString& caption)

@@ -11,6 +11,8 @@ public:
 
     /// Two lines.
     void setCaption(const QString& caption);
+    /// While the device's list is switched off its rows say so.
+    void showSuspended(bool suspended);
 
     /// The action's place in the device's list; nothing until a new one is confirmed.
     std::optional<int> scheduleId;
@@ -21,6 +23,7 @@ protected:
 private:
     TextField* m_head;
     TextField* m_tail;
+    DisplayObject* m_paused;
 };
 
 /// At rest it stands under the rows and holds the list's switch. While an action is edited it is the

@@ -105,8 +105,15 @@ TEST_F(DetailViewTest, TheSwitchSuspendsTheListAndDeletingRenumbersIt)
              .replace("idpos=\"2\"", "idpos=\"2147483647\"")
              .replace("idpos=\"1\"", "idpos=\"5\"")
              .replace("idpos=\"0\"", "idpos=\"2\""));
+    // The rows' right ends, where a suspended row shows its mark.
+    const auto marks = [] { return ui::screenshot().copy(640, 240, 60, 190); };
+    const QImage active = marks();
     tap("PROGRAMMAZIONE ATTIVA");
     EXPECT_TRUE(ui::findText("PROGRAMMAZIONE DISATTIVATA"));
+    EXPECT_NE(marks(), active);
+    tap("PROGRAMMAZIONE DISATTIVATA");
+    EXPECT_EQ(marks(), active);
+    tap("PROGRAMMAZIONE ATTIVA");
     tapRow(0);
     EXPECT_FALSE(ui::findText("PROGRAMMAZIONE DISATTIVATA"));
     tap("ELIMINA");
@@ -114,6 +121,8 @@ TEST_F(DetailViewTest, TheSwitchSuspendsTheListAndDeletingRenumbersIt)
     tap(plus);
     tap("CONFERMA");
     EXPECT_THAT(sent(), ElementsAre(list({daily("07;30"), daily("08;30"), daily("09;30")}, false),
+                                    list({daily("07;30"), daily("08;30"), daily("09;30")}),
+                                    list({daily("07;30"), daily("08;30"), daily("09;30")}, false),
                                     list({daily("08;30"), daily("09;30")}, false),
                                     list({daily("08;30"), daily("09;31")}, false)));
 }
