@@ -8,7 +8,6 @@ namespace {
 
 constexpr qreal padding = 18;
 constexpr qreal markSize = 24;
-constexpr qreal suspendedAlpha = 0.65;
 constexpr Milliseconds barFade = 300ms;
 
 } // namespace
@@ -28,8 +27,8 @@ QoScheduleItem::QoScheduleItem(QSizeF size)
 void QoScheduleItem::showSuspended(bool suspended)
 {
     m_paused->setVisible(suspended);
-    for (DisplayObject* line : {static_cast<DisplayObject*>(m_head), static_cast<DisplayObject*>(m_tail)})
-        line->setAlpha(suspended ? suspendedAlpha : 1);
+    m_isSuspended = suspended;
+    updateView();
 }
 
 void QoScheduleItem::setCaption(const QString& caption)
@@ -43,7 +42,7 @@ void QoScheduleItem::setCaption(const QString& caption)
 void QoScheduleItem::updateView()
 {
     ChoiceButton::updateView();
-    m_head->setTextColor(pressed ? label_tf->textColor() : Theme::text);
+    m_head->setTextColor(pressed ? label_tf->textColor() : m_isSuspended ? Theme::mutedText : Theme::text);
     m_tail->setTextColor(pressed ? label_tf->textColor() : Theme::mutedText);
 }
 

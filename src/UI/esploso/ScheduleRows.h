@@ -24,6 +24,7 @@ private:
     TextField* m_head;
     TextField* m_tail;
     DisplayObject* m_paused;
+    bool m_isSuspended = false;
 };
 
 /// At rest it stands under the rows and holds the list's switch. While an action is edited it is the
