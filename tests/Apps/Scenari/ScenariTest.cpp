@@ -47,6 +47,15 @@ TEST_F(ScenesSection, NineScenesMakeTwoWheelsInZOrderAndATapRunsOne)
 
     ui::tap(middleOf(icon(106)));
     EXPECT_THAT(sent(), ElementsAre(Doc::S(106, 0, 1)));
+
+    // Only the wheel in front shows names; those of a small side wheel could not be read.
+    const auto names = [](const SceneWheel* wheel) { return ui::shownTexts(wheel); };
+    EXPECT_THAT(names(wheels[0]), testing::SizeIs(8));
+    EXPECT_THAT(names(wheels[1]), IsEmpty());
+    ui::tap(ui::find<Pager>()->butDX);
+    finishAnimations();
+    EXPECT_THAT(names(wheels[0]), IsEmpty());
+    EXPECT_THAT(names(wheels[1]), testing::SizeIs(1));
 }
 
 TEST_F(ScenesSection, SwipesArrowsAndSidesTurnTheWheelsOneAtATime)
