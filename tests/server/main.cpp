@@ -1,5 +1,6 @@
 #include "DemoCameras.h"
 #include "support/HomeServer.h"
+#include "support/HttpServer.h"
 #include "support/MusicService.h"
 
 #include <QCommandLineParser>
@@ -49,6 +50,29 @@ void obeyInput(HomeServer& server)
                      });
 }
 
+/// The energy logger's two pages, which the energy section opens on the server's port 8080.
+QByteArray loggerPage(bool dashboard)
+{
+    const QList<std::pair<const char*, const char*>> figures =
+        dashboard ? QList<std::pair<const char*, const char*>>{{"Consumo casa", "3,85 kW"},
+                                                               {"Fotovoltaico", "2,94 kW"},
+                                                               {"Dalla rete", "0,91 kW"},
+                                                               {"Batteria", "78 %"}}
+                  : QList<std::pair<const char*, const char*>>{{"Oggi", "14,2 kWh"},
+                                                               {"Ieri", "15,4 kWh"},
+                                                               {"Questo mese", "362 kWh"},
+                                                               {"Quest'anno", "4.218 kWh"}};
+    QByteArray rows;
+    for (const auto& [name, value] : figures)
+        rows += QByteArray("<tr><td>") + name + "</td><td>" + value + "</td></tr>";
+    return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><style>"
+           "body{background:#131A26;color:#EEF2F8;font:18px sans-serif;margin:40px}"
+           "h1{color:#9BB33C;font-size:30px}td{padding:12px 24px;border-bottom:1px solid #2B3648}"
+           "td+td{color:#9BB33C;text-align:right}</style></head><body><h1>" +
+           QByteArray(dashboard ? "Cruscotto energia" : "Storico dei consumi") + "</h1><table>" + rows +
+           "</table></body></html>";
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -58,6 +82,7 @@ int main(int argc, char** argv)
     const QCommandLineOption webPort("web-port", "The web port; 0 takes a free one.", "number", "6090");
     const QCommandLineOption cameraPort("camera-port", "The port of the cameras.", "number", "8081");
     const QCommandLineOption musicPort("music-port", "The port of the music service.", "number", "8083");
+    const QCommandLineOption loggerPort("logger-port", "The port of the energy logger.", "number", "8080");
     const QCommandLineOption pins("pins", "The PIN list: master, security, client 1, ...", "list",
                                   "1111;2222;3333");
     QCommandLineParser options;
@@ -68,7 +93,7 @@ int main(int argc, char** argv)
         "  hangup                closes the connections\n"
         "  stall, resume         stops and resumes answering");
     options.addHelpOption();
-    options.addOptions({dataPort, webPort, cameraPort, musicPort, pins});
+    options.addOptions({dataPort, webPort, cameraPort, musicPort, loggerPort, pins});
     options.process(application);
 
     const auto port = [&](const QCommandLineOption& option) {
@@ -92,6 +117,15 @@ int main(int argc, char** argv)
     const MusicService music(port(musicPort));
     if (!music.web.isListening())
         QTextStream(stderr) << "No music: its port is taken." << Qt::endl;
+    HttpServer logger(port(loggerPort));
+    logger.route("/Logger/logger.do", [](const HttpServer::Exchange& exchange) {
+        print("GET " + QString::fromUtf8(exchange.request().target));
+        const bool dashboard = exchange.request().target.contains("azione=dashboard");
+        exchange.answer(
+            {.body = loggerPage(dashboard), .headers = {{"Content-Type", "text/html; charset=utf-8"}}});
+    });
+    if (!logger.isListening())
+        QTextStream(stderr) << "No energy logger: its port is taken." << Qt::endl;
     obeyInput(server);
     print(QString("Listening on 127.0.0.1: data port %1, web port %2")
               .arg(server.dataPort())
