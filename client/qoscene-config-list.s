@@ -644,7 +644,7 @@
         </qodv-state>
       </action>
       <action>
-        <timer>0</timer>
+        <timer>5</timer>
         <qodv-state>
           <device id="25">
             <statetype>1</statetype>

@@ -422,7 +422,7 @@ SCENES = [
     Scene(207, "Festa", "Colori in giardino", [(0, 153, 100), (0, 154, "255;0;160"), (2, 150, 1), (2, 155, 1)]),
     Scene(208, "Buona notte", "Chiude la casa per la notte",
           [(0, 11, DOWN), (0, 80, DOWN), (0, 17, 1), (5, 1, 0), (5, 86, 17), (60, 40, 2)]),
-    Scene(209, "Lettura", "Luce piena nello studio", [(0, 7, 80), (0, 25, 21)]),
+    Scene(209, "Lettura", "Luce piena nello studio", [(0, 7, 80), (5, 25, 21)]),
     Scene(210, "Irrigazione", "Bagna prato e orto", [(0, 163, 1), (0, 165, 1), (600, 163, 0), (900, 165, 0)]),
     Scene(211, "Temporale", "Ritira le tende", [(0, 84, UP), (0, 157, UP), (5, 158, DOWN)], True),
     Scene(212, "Vacanza", "Consumi al minimo", [(0, 36, 1), (0, 24, 7), (0, 86, 7), (0, 123, 0), (30, 40, 1)]),
