@@ -260,7 +260,7 @@ DEVICES = {
         ],
         "Video": [
             D(108, "TV camera", player("camera"), 255, 165),
-            D(109, "Sorgente", SOURCE, 345, 165, 0),
+            D(109, "Sorgente", SOURCE, 215, 250, 0),
         ],
     },
     "Taverna": {

@@ -2720,8 +2720,8 @@
     <step>1</step>
     <locked>0</locked>
     <geozone id="2">
-      <posx>325</posx>
-      <posy>145</posy>
+      <posx>195</posx>
+      <posy>230</posy>
       <posz>96</posz>
     </geozone>
     <functzones>
