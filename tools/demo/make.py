@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Makes everything in client/: the demo house's documents and plans, the energy pictures and the sounds.
+"""Makes everything in client/: the demo house's documents and plans, the energy pictures and the sounds;
+and in tests/support/house/ the test server's house, which adds what needs a server.
 
 The results are committed, so the build needs none of this. Edit house.py (devices, scenes, favourites) or
 floors.py (rooms, furniture) and run it again.
