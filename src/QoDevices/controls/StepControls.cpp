@@ -1,15 +1,17 @@
 #include "QoDevices/controls/StepControls.h"
 
 #include "Art/IconCatalogue.h"
+#include "Art/Theme.h"
 #include "QoDevices/QoDevice.h"
 #include "QoDevices/controls/ControlArt.h"
 
 namespace {
 
-/// A button's centre lies this far outside the face, and it takes touches this far to either side.
+/// A button's centre lies this far outside the face; it takes touches over a whole touch target
+/// around its centre, which leaves a narrow middle for the face itself.
 constexpr qreal buttonOffset = 5;
-constexpr qreal reachOutwards = 16;
-constexpr qreal reachInwards = 14;
+constexpr qreal reachOutwards = Theme::touchTarget / 2 + buttonOffset;
+constexpr qreal reachInwards = Theme::touchTarget / 2 - buttonOffset;
 
 double cutToThreeDecimals(double value)
 {
