@@ -244,6 +244,24 @@ TEST_F(TapControls, ShutterButtonsTakeAFingerAnywhereOnTheirTouchTarget)
     }
 }
 
+TEST_F(TapControls, PresetWheelKeepsItsLabelClearOfItsButtons)
+{
+    show({{.id = 33,
+           .icon = "ico21000",
+           .type = "qodAnalogNumber",
+           .max = 2,
+           .presets = {{"0", "Ventilazione"}, {"1", "Estate"}, {"2", "Inverno"}}}});
+    const TextField* current = ui::findText("Ventilazione", icon(33));
+    ASSERT_NE(current, nullptr);
+    const qreal middle = current->localToGlobal({current->boxSize().width() / 2, 0}).x();
+    const QRectF text(middle - current->textWidth() / 2, 0, current->textWidth(), 1);
+    for (const Direction direction : {Direction::Down, Direction::Up}) {
+        const ArrowButton* arrow = button(icon(33), direction);
+        const QRectF disc(arrow->localToGlobal(arrow->bounds().topLeft()), arrow->bounds().size());
+        EXPECT_TRUE(text.right() < disc.left() || text.left() > disc.right());
+    }
+}
+
 TEST_F(TapControls, NumberSendsTheRawSumAndShowsItClean)
 {
     show({{.id = 32, .icon = "ico20000", .type = "qodAnalogNumber", .max = 10, .step = 0.1, .value = "0.2"}});
