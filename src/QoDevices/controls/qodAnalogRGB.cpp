@@ -1,5 +1,6 @@
 #include "QoDevices/controls/qodAnalogRGB.h"
 
+#include "Art/Shapes.h"
 #include "Connection/QoManager.h"
 #include "Context/QoApp.h"
 #include "Info/QoSettings.h"
@@ -12,12 +13,33 @@
 namespace {
 /// How far into the face the band takes touches.
 constexpr qreal bandReach = 8;
+constexpr qreal dotSide = 14;
 } // namespace
 
 qodAnalogRGB::qodAnalogRGB(QoDevice& icon)
     : SlideControl(icon), m_tempQoDvState(DeviceValues::workingState(config()))
 {
     add<RainbowBand>(icon);
+    const QRectF disc = Art::squareAt({}, dotSide);
+    m_colourDot = add();
+    m_colourDot->setArt(disc, [this, disc](QPainter& painter) {
+        // The dark rim sets it off from the lit face, whatever the colour.
+        Art::drawCard(painter, disc, {m_shownColour, Theme::backdropBottom, disc.height()});
+    });
+    m_colourDot->setPos(icon.face().bottomRight() - QPointF(5, 5));
+    m_colourDot->setTouchable(false);
+    m_colourDot->setVisible(false);
+}
+
+void qodAnalogRGB::showValue()
+{
+    const QString text = qoDv().shownValueStr();
+    const bool isColour = !ColorValues::isOff(text) && text.count(';') >= 2;
+    m_colourDot->setVisible(isColour);
+    if (!isColour)
+        return;
+    m_shownColour = QColor(ColorValues::fromText(text));
+    m_colourDot->setLook("colour dot " + m_shownColour.name());
 }
 
 QString qodAnalogRGB::getValueForScheduleElement(const QoDvState& state) const
@@ -34,6 +56,7 @@ void qodAnalogRGB::valueRefreshed()
     else if (qoSettings().isDemo && live.stateValueStr == "1")
         live.stateValueStr = "100;150;250";
     live.stateValue = ColorValues::fromText(live.stateValueStr);
+    showValue();
 }
 
 bool qodAnalogRGB::isPointerOnBand() const

@@ -14,6 +14,8 @@ public:
     int getDefaultStateType() const override { return QoDvState::stateTypeColor; }
     QString getValueForScheduleElement(const QoDvState& state) const override;
     void valueRefreshed() override;
+    /// The colour that the light shows, on a dot at its face; none while it is off.
+    void showValue() override;
 
 private:
     void pressBegan(PointerEvent& event) override;
@@ -27,4 +29,6 @@ private:
     QoDvState m_tempQoDvState;
     QPointer<rgbChooser> m_chooser;
     bool m_pressedBand = false;
+    DisplayObject* m_colourDot = nullptr;
+    QColor m_shownColour;
 };
