@@ -7,7 +7,8 @@
 namespace {
 
 constexpr qreal smallestWithFigure = 60;
-constexpr int smallestLabel = 14;
+// Twelve pixels at the least once a tile is scaled into the grid.
+constexpr int smallestLabel = 15;
 
 QRectF labelBox(qreal radius, Qt::Alignment side)
 {

@@ -37,6 +37,36 @@ protected:
     }
 };
 
+TEST_F(FavouriteTileTest, EveryKindOfTileWritesAtLeastTwelvePixelsHigh)
+{
+    openWith({{.id = 1, .description = "Soggiorno"},
+              {.id = 2, .icon = "ico1010", .type = "qodAnalogSlider", .max = 100},
+              {.id = 3, .icon = "ico1020", .type = "qodAnalogRGB", .max = 255, .value = "1;2;3"},
+              {.id = 4,
+               .icon = "ico20000",
+               .type = "qodAnalogNumber",
+               .min = 5,
+               .max = 30,
+               .step = 0.5,
+               .value = "21.5",
+               .uom = "°C",
+               .presets = {{"21.5", "Comfort"}}},
+              {.id = 5,
+               .icon = "ico21000",
+               .type = "qodAnalogNumber",
+               .max = 2,
+               .value = "1",
+               .presets = {{"0", "Spento"}, {"1", "Estate"}, {"2", "Inverno"}}},
+              {.id = 6, .icon = "ico3000", .type = "qodAnalogButtons", .max = 2},
+              textDevice(3)});
+    for (const TextField* text : ui::findAll<TextField>(&screen())) {
+        if (!ui::isSeen(text) || text->text().isEmpty())
+            continue;
+        const qreal scale = QLineF(text->localToGlobal({0, 0}), text->localToGlobal({0, 1})).length();
+        EXPECT_GE(text->shownSize() * scale, 12) << text->text().toStdString();
+    }
+}
+
 TEST_F(FavouriteTileTest, ASwitchSendsAtOnceAndLightsWhenTheServerAnswers)
 {
     // An analog device with two values is a switch too.
