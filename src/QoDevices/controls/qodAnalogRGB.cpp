@@ -13,7 +13,7 @@
 namespace {
 /// How far into the face the band takes touches.
 constexpr qreal bandReach = 8;
-constexpr qreal dotSide = 14;
+constexpr qreal dotSide = 16;
 } // namespace
 
 qodAnalogRGB::qodAnalogRGB(QoDevice& icon)
@@ -24,7 +24,9 @@ qodAnalogRGB::qodAnalogRGB(QoDevice& icon)
     m_colourDot = add();
     m_colourDot->setArt(disc, [this, disc](QPainter& painter) {
         // The dark rim sets it off from the lit face, whatever the colour.
-        Art::drawCard(painter, disc, {m_shownColour, Theme::backdropBottom, disc.height()});
+        Art::drawCard(painter, disc, {Theme::backdropBottom, {}, disc.height()});
+        const QRectF inner = disc.adjusted(2, 2, -2, -2);
+        Art::drawCard(painter, inner, {m_shownColour, {}, inner.height()});
     });
     m_colourDot->setPos(icon.face().bottomRight() - QPointF(5, 5));
     m_colourDot->setTouchable(false);
