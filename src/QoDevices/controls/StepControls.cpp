@@ -9,7 +9,7 @@ namespace {
 
 /// A button's centre lies this far outside the face. On the map it takes touches over a whole touch
 /// target around its centre, which leaves a narrow middle for the face itself.
-constexpr qreal buttonOffset = 5;
+constexpr qreal buttonOffset = 7;
 constexpr qreal mapReachOutwards = Theme::touchTarget / 2 + buttonOffset;
 constexpr qreal mapReachInwards = Theme::touchTarget / 2 - buttonOffset;
 constexpr qreal detailReachOutwards = 16;

@@ -19,7 +19,7 @@ constexpr int smallestPreset = 8;
 
 PresetSelector::PresetSelector(const Setup& setup)
     : QoDevice(setup, {}), m_above(add<TextField>(QRectF(8, 5, 24, 8), tfmSmallPreset)),
-      m_current(add<TextField>(QRectF(6, 14, 28, 12), tfmPreset)),
+      m_current(add<TextField>(QRectF(3, 14, 34, 12), tfmPreset)),
       m_below(add<TextField>(QRectF(8, 27, 24, 8), tfmSmallPreset))
 {
     setArt(face(), [this](QPainter& painter) { QoDeviceArt::drawPlate(painter, face(), false, accent()); });
