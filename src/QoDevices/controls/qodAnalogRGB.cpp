@@ -1,5 +1,6 @@
 #include "QoDevices/controls/qodAnalogRGB.h"
 
+#include "Art/IconCatalogue.h"
 #include "Art/Shapes.h"
 #include "Connection/QoManager.h"
 #include "Context/QoApp.h"
@@ -11,8 +12,10 @@
 #include "QoDevices/controls/util/rgbChooser.h"
 
 namespace {
-/// How far into the face the band takes touches.
+/// How far into the face the band takes touches. On the map the band and the face each get a whole
+/// touch target, the band's reaching out to the left and the face's to the right.
 constexpr qreal bandReach = 8;
+constexpr qreal rim = (Theme::touchTarget - IconKind::side) / 2;
 constexpr qreal dotSide = 16;
 } // namespace
 
@@ -20,6 +23,7 @@ qodAnalogRGB::qodAnalogRGB(QoDevice& icon)
     : SlideControl(icon), m_tempQoDvState(DeviceValues::workingState(config()))
 {
     add<RainbowBand>(icon);
+    enableExtra();
     const QRectF disc = Art::squareAt({}, dotSide);
     m_colourDot = add();
     m_colourDot->setArt(disc, [this, disc](QPainter& painter) {
@@ -31,6 +35,11 @@ qodAnalogRGB::qodAnalogRGB(QoDevice& icon)
     m_colourDot->setPos(icon.face().bottomRight() - QPointF(5, 5));
     m_colourDot->setTouchable(false);
     m_colourDot->setVisible(false);
+}
+
+void qodAnalogRGB::enableExtra()
+{
+    setSideReach(Theme::touchTarget - bandReach - rim, bandReach + rim);
 }
 
 void qodAnalogRGB::showValue()

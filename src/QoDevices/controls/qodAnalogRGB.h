@@ -22,6 +22,9 @@ private:
     void pressEnded(bool overControl) override;
     void tapped(PointerEvent& event) override;
     void slideBegan() override;
+    /// The detail view's large icon needs no more than it has, and its neighbours lie close.
+    void disableExtraForEsploso() override { setSideReach(gaugeReach, 0); }
+    void enableExtra() override;
     bool isPointerOnBand() const;
     void openChooser();
 

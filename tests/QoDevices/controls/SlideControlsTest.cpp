@@ -222,6 +222,19 @@ TEST_F(SlideControls, ColourLampShowsItsColourWhileOn)
     EXPECT_NE(shown(), 0xC81EA0u);
 }
 
+TEST_F(SlideControls, ColourLampsBandAndFaceEachTakeAWholeTouchTarget)
+{
+    show({colorLamp});
+    // From the left edge of the band's target to the right edge of the face's.
+    ui::tap(icon(40)->localToGlobal({-34, 20}));
+    finishAnimations();
+    ASSERT_NE(chooser(), nullptr);
+    ui::tap(chooser()->barEnd);
+    ui::tap(icon(40)->localToGlobal({50, 2}));
+    EXPECT_THAT(sent(), ElementsAre(S(40, 0, 1)));
+    EXPECT_EQ(chooser(), nullptr);
+}
+
 TEST_F(SlideControls, ChooserOpensOnceAndOutlivesItsControl)
 {
     show({colorLamp});
