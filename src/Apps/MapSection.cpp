@@ -166,6 +166,7 @@ void MapSection::refreshIcoSize()
     for (QoDevice* icon : layerIcons()) {
         if (icon->displayParent() == m_deviceLayer) {
             icon->setScale(qoSettings().icosize);
+            icon->fitCaptions();
             icon->placeToolTip();
         }
     }

@@ -51,14 +51,14 @@ constexpr IconKind catalogue[] = {
     {"ico20002", Glyph::Opacity, Glyph::Opacity, Numbers},
     {"ico20003", Glyph::ElectricMeter, Glyph::ElectricMeter, Numbers},
     {"ico21000", Glyph::SwapVert, Glyph::SwapVert, PresetSelector},
-    {"ico30000", Glyph::TextFields, Glyph::TextFields, TextLabel, Travel::None, false, longText},
-    {"ico30001", Glyph::TextFields, Glyph::TextFields, TextLabel, Travel::None, false, midText},
+    {"ico30000", Glyph::ListAlt, Glyph::ListAlt, TextLabel, Travel::None, false, longText},
+    {"ico30001", Glyph::ListAlt, Glyph::ListAlt, TextLabel, Travel::None, false, midText},
 };
 
 constexpr IconKind genericByType[] = {
     {"qodAnalogButtons", Glyph::RollerShadesClosed, Glyph::RollerShades, Anim2way, Travel::Shutter},
     {"qodAnalogNumber", Glyph::Tune, Glyph::Tune, Numbers},
-    {"qodText", Glyph::TextFields, Glyph::TextFields, TextLabel, Travel::None, false, midText},
+    {"qodText", Glyph::ListAlt, Glyph::ListAlt, TextLabel, Travel::None, false, midText},
     {"qodMediaCat", Glyph::Tv, Glyph::PlayArrow, MediaCat},
     {"qodAnalogSlider", Glyph::Tune, Glyph::Tune},
     {"qodAnalogRGB", Glyph::Palette, Glyph::Palette},

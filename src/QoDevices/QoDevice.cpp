@@ -63,6 +63,7 @@ void QoDevice::_initSubClass()
     m_contenitore = displayParent();
     setPos(mapPos());
     setScale(qoSettings().icosize);
+    fitCaptions();
     m_controller = Controllers::make(*this);
     if (m_controller)
         addChild(m_controller);
@@ -71,6 +72,15 @@ void QoDevice::_initSubClass()
 void QoDevice::addNameLabel()
 {
     m_nameLabel = addCaption(0, m_config->shortLabel);
+}
+
+void QoDevice::fitCaptions()
+{
+    const qreal own = restingScale();
+    // The scenes' wheels are laid out for their larger names.
+    const qreal scale = m_functionID == scenesSection || own <= 0 ? 1 : 1 / own;
+    for (std::size_t line = 0; line < m_captions.size(); ++line)
+        QoDeviceArt::placeCaption(m_captions[line], face(), static_cast<int>(line), scale);
 }
 
 TextField* QoDevice::addCaption(int line, const QString& text)

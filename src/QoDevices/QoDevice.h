@@ -42,6 +42,8 @@ public:
     QoUserInteraction* controller() const { return m_controller; }
     /// The name beneath the artwork; null where the visual has none.
     TextField* nameLabel() const { return m_nameLabel; }
+    /// Keeps the captions at their type size under an icon of any size.
+    void fitCaptions();
 
     // State
 

@@ -11,6 +11,7 @@ namespace {
 constexpr qreal symbolSize = 24;
 constexpr qreal captionOverhang = 38;
 constexpr qreal captionHeight = 15;
+constexpr qreal captionGap = 3;
 constexpr TextFormat captionFormat{.size = 12,
                                    .weight = QFont::Medium,
                                    .color = Theme::text,
@@ -52,11 +53,18 @@ void drawLockMark(QPainter& painter, const QRectF& face)
 
 TextField* addCaption(DisplayObject* icon, const QRectF& face, int line, const QString& text)
 {
-    const QRectF box(face.left() - captionOverhang, face.bottom() + 3 + line * captionHeight,
-                     face.width() + 2 * captionOverhang, captionHeight);
-    auto* caption = icon->add<TextField>(box, captionFormat, text);
+    auto* caption = icon->add<TextField>(QRectF(0, 0, face.width() + 2 * captionOverhang, captionHeight),
+                                         captionFormat, text);
     caption->setTouchable(false);
+    placeCaption(caption, face, line, 1);
     return caption;
+}
+
+void placeCaption(TextField* caption, const QRectF& face, int line, qreal scale)
+{
+    caption->setScale(scale);
+    caption->setPos(face.center().x() - caption->boxSize().width() * scale / 2,
+                    face.bottom() + (captionGap + line * captionHeight) * scale);
 }
 
 DisplayObject* addBadge(DisplayObject* icon, QPointF centre)

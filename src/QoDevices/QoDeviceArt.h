@@ -20,6 +20,9 @@ QRectF symbolRect(const QRectF& face);
 void drawLockMark(QPainter& painter, const QRectF& face);
 
 TextField* addCaption(DisplayObject* icon, const QRectF& face, int line, const QString& text);
+/// Lays a caption line beneath the face at `scale`, which undoes the icon's own so that the type
+/// keeps its size, and the name does not spread over the neighbours of a large icon.
+void placeCaption(TextField* caption, const QRectF& face, int line, qreal scale);
 DisplayObject* addBadge(DisplayObject* icon, QPointF centre);
 
 } // namespace QoDeviceArt

@@ -254,13 +254,28 @@ TEST_F(MapSectionTest, NothingKeepsMovingOnceTheSectionIsLeft)
 
 TEST_F(MapSectionTest, TheIconSizeAppliesAtOnceAndToTheNextDrawing)
 {
+    // The name keeps its type size, centred under the icon, so that it does not spread over its
+    // neighbours.
+    const auto nameOnStage = [] {
+        const TextField* name = icon(24)->nameLabel();
+        return QRectF(name->localToGlobal({}),
+                      name->localToGlobal(QPointF(name->boxSize().width(), name->boxSize().height())));
+    };
+    const auto faceMiddle = [] { return icon(24)->localToGlobal(icon(24)->face().center()).x(); };
     QoSection* section = showPlan();
+    const QRectF atFirst = nameOnStage();
+    EXPECT_DOUBLE_EQ(atFirst.center().x(), faceMiddle());
+
     qoSettings().icosize = 1.5;
     app().refreshIcoSize();
     EXPECT_EQ(icon(24)->scaleY(), 1.5);
+    EXPECT_DOUBLE_EQ(nameOnStage().height(), atFirst.height());
+    EXPECT_DOUBLE_EQ(nameOnStage().center().x(), faceMiddle());
     section->redrawApp();
     finishAnimations();
     EXPECT_EQ(icon(24)->scaleY(), 1.5);
+    EXPECT_DOUBLE_EQ(nameOnStage().height(), atFirst.height());
+    EXPECT_NEAR(nameOnStage().top(), icon(24)->localToGlobal(icon(24)->face().bottomLeft()).y(), 4);
 }
 
 TEST_F(MapSectionTest, AStateRepaintsOnlyItsIcon)

@@ -91,6 +91,9 @@ TEST_F(VisualsTest, ANumberShowsItsDigitsUnitAndPreset)
            .type = "qodPopup",
            .uom = "jpg:http://a:secret@x/"}});
     EXPECT_THAT(ui::shownTexts(icon(1)), ElementsAre("21.5", "°C", "Sala", "Comfort"));
+    // The figures have the sizes of the number's own formats; what is written around them reads.
+    for (const QString text : {"°C", "Sala", "Comfort"})
+        EXPECT_GE(ui::findText(text, icon(1))->shownSize(), 12) << text.toStdString();
     push(Doc::S(1, 1, 123.4));
     EXPECT_THAT(ui::shownTexts(icon(1)), ElementsAre("123.", "5", "°C", "Sala"));
     push(Doc::S(1, 1, "guasto"));

@@ -70,5 +70,7 @@ QImage screenshot();
 /// Where the window, which is painted bit by bit, differs from a fresh picture. Empty when nowhere.
 QRect stalePixels();
 QColor pixelAt(QPoint windowPos);
+/// The contrast ratio of two colours, from 1 to 21; text wants at least 4.5.
+double contrast(const QColor& one, const QColor& other);
 
 } // namespace ui

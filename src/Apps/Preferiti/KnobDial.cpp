@@ -7,7 +7,8 @@
 namespace {
 
 constexpr qreal smallestWithFigure = 60;
-constexpr int smallestLabel = 14;
+// Twelve pixels at the least once a tile is scaled into the grid.
+constexpr int smallestLabel = 15;
 
 QRectF labelBox(qreal radius, Qt::Alignment side)
 {
@@ -21,6 +22,14 @@ QRectF labelBox(qreal radius, Qt::Alignment side)
 TextFormat labelFormat(qreal radius)
 {
     return Theme::strong.sized(std::max(smallestLabel, qRound(radius * 0.16))).centered();
+}
+
+/// The theme's plate, so that knobs inked in other colours still look of one family; the ink's own
+/// where the theme's would not set it off.
+QColor faceFor(const QColor& ink)
+{
+    const QColor main = prefTheme().mainColor;
+    return PrefArt::plateFor(Theme::textOn(ink) == Theme::textOn(main) ? main : ink);
 }
 
 void drawTicks(QPainter& painter, qreal radius, int count, int filled, const QColor& color)
@@ -95,8 +104,8 @@ void KnobDial::paintTicks()
     const int filled = m_valueFrame < 1 ? 0 : 1 + std::min(m_valueFrame, 100) * (count - 1) / 100;
     const QRectF disc = Art::squareAt({}, 2 * m_radius);
     indicatori->setArt(disc, [=, radius = m_radius, color = m_color](QPainter& painter) {
-        Art::drawCard(painter, disc, {PrefArt::plateFor(color), Theme::withAlpha(color, 0.5), radius});
+        Art::drawCard(painter, disc, {faceFor(color), Theme::withAlpha(color, 0.5), radius});
         drawTicks(painter, radius, count, filled, color);
     });
-    indicatori->setLook(QString("dial %1 %2").arg(m_color.name()).arg(filled));
+    indicatori->setLook(QString("dial %1 %2 %3").arg(m_color.name(), faceFor(m_color).name()).arg(filled));
 }

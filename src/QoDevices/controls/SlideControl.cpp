@@ -8,15 +8,13 @@ namespace {
 
 constexpr qreal slideYOffset = 12;
 constexpr Milliseconds enlargementDelay = 200ms;
-/// The gauge on the icon's left takes touches too.
-constexpr qreal gaugeReach = 12;
 /// Only moves over the control count, so while pressed it reaches further: a quick finger, or one
 /// that began at the rim, still slides.
 constexpr qreal pressedReach = 30;
 
 } // namespace
 
-SlideControl::SlideControl(QoDevice& icon) : QoUserInteraction(icon)
+SlideControl::SlideControl(QoDevice& icon) : QoUserInteraction(icon), m_leftReach(gaugeReach)
 {
     setReach(0);
     on(Pointer::Move, this, &SlideControl::moved);
@@ -27,9 +25,16 @@ qreal SlideControl::slideScale()
     return 2 * qoSettings().icosize;
 }
 
+void SlideControl::setSideReach(qreal left, qreal right)
+{
+    m_leftReach = left;
+    m_rightReach = right;
+    setReach(0);
+}
+
 void SlideControl::setReach(qreal vertical)
 {
-    setHitArea(faceTarget().adjusted(-gaugeReach, -vertical, 0, vertical));
+    setHitArea(faceTarget().adjusted(-m_leftReach, -vertical, m_rightReach, vertical));
 }
 
 void SlideControl::pressBegan(PointerEvent& event)

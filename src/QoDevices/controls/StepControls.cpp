@@ -1,15 +1,19 @@
 #include "QoDevices/controls/StepControls.h"
 
 #include "Art/IconCatalogue.h"
+#include "Art/Theme.h"
 #include "QoDevices/QoDevice.h"
 #include "QoDevices/controls/ControlArt.h"
 
 namespace {
 
-/// A button's centre lies this far outside the face, and it takes touches this far to either side.
-constexpr qreal buttonOffset = 5;
-constexpr qreal reachOutwards = 16;
-constexpr qreal reachInwards = 14;
+/// A button's centre lies this far outside the face. On the map it takes touches over a whole touch
+/// target around its centre, which leaves a narrow middle for the face itself.
+constexpr qreal buttonOffset = 7;
+constexpr qreal mapReachOutwards = Theme::touchTarget / 2 + buttonOffset;
+constexpr qreal mapReachInwards = Theme::touchTarget / 2 - buttonOffset;
+constexpr qreal detailReachOutwards = 16;
+constexpr qreal detailReachInwards = 14;
 
 double cutToThreeDecimals(double value)
 {
@@ -27,9 +31,17 @@ TwoButtonControl::TwoButtonControl(QoDevice& icon, Glyph up, Glyph down)
     const QRectF face = icon.face();
     m_btnUp->setPos(face.right() + buttonOffset, face.center().y());
     m_btnDown->setPos(face.left() - buttonOffset, face.center().y());
+    reachAsOnMap(true);
+}
+
+void TwoButtonControl::reachAsOnMap(bool onMap)
+{
+    const QRectF face = qoDv().face();
+    const qreal outwards = onMap ? mapReachOutwards : detailReachOutwards;
+    m_reachInwards = onMap ? mapReachInwards : detailReachInwards;
     QRectF target = faceTarget();
-    target.setLeft(face.left() - reachOutwards);
-    target.setRight(face.right() + reachOutwards);
+    target.setLeft(face.left() - outwards);
+    target.setRight(face.right() + outwards);
     setHitArea(target);
 }
 
@@ -43,9 +55,9 @@ ArrowButton* TwoButtonControl::button(Direction direction) const
 TwoButtonControl::Direction TwoButtonControl::directionUnderPointer() const
 {
     const qreal x = pointerPos().x();
-    if (x > qoDv().face().right() - reachInwards)
+    if (x > qoDv().face().right() - m_reachInwards)
         return Direction::Up;
-    return x < qoDv().face().left() + reachInwards ? Direction::Down : Direction::None;
+    return x < qoDv().face().left() + m_reachInwards ? Direction::Down : Direction::None;
 }
 
 void TwoButtonControl::pressBegan(PointerEvent&)

@@ -24,12 +24,17 @@ protected:
 private:
     void pressBegan(PointerEvent& event) override;
     void pressEnded(bool overControl) override;
+    void disableExtraForEsploso() override { reachAsOnMap(false); }
+    void enableExtra() override { reachAsOnMap(true); }
+    /// The detail view's large icon has large buttons, and its neighbours lie close.
+    void reachAsOnMap(bool onMap);
     Direction directionUnderPointer() const;
 
     ArrowButton* m_btnUp;
     ArrowButton* m_btnDown;
     Direction m_pressedButton = Direction::None;
     Direction m_clicked = Direction::None;
+    qreal m_reachInwards = 0;
 };
 
 /// Drives a shutter or a gate one way or the other, and stops it.

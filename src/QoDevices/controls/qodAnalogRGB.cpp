@@ -1,5 +1,7 @@
 #include "QoDevices/controls/qodAnalogRGB.h"
 
+#include "Art/IconCatalogue.h"
+#include "Art/Shapes.h"
 #include "Connection/QoManager.h"
 #include "Context/QoApp.h"
 #include "Info/QoSettings.h"
@@ -10,14 +12,45 @@
 #include "QoDevices/controls/util/rgbChooser.h"
 
 namespace {
-/// How far into the face the band takes touches.
+/// How far into the face the band takes touches. On the map the band and the face each get a whole
+/// touch target, the band's reaching out to the left and the face's to the right.
 constexpr qreal bandReach = 8;
+constexpr qreal rim = (Theme::touchTarget - IconKind::side) / 2;
+constexpr qreal dotSide = 16;
 } // namespace
 
 qodAnalogRGB::qodAnalogRGB(QoDevice& icon)
     : SlideControl(icon), m_tempQoDvState(DeviceValues::workingState(config()))
 {
     add<RainbowBand>(icon);
+    enableExtra();
+    const QRectF disc = Art::squareAt({}, dotSide);
+    m_colourDot = add();
+    m_colourDot->setArt(disc, [this, disc](QPainter& painter) {
+        // The dark rim sets it off from the lit face, whatever the colour.
+        Art::drawCard(painter, disc, {Theme::backdropBottom, {}, disc.height()});
+        const QRectF inner = disc.adjusted(2, 2, -2, -2);
+        Art::drawCard(painter, inner, {m_shownColour, {}, inner.height()});
+    });
+    m_colourDot->setPos(icon.face().bottomRight() - QPointF(5, 5));
+    m_colourDot->setTouchable(false);
+    m_colourDot->setVisible(false);
+}
+
+void qodAnalogRGB::enableExtra()
+{
+    setSideReach(Theme::touchTarget - bandReach - rim, bandReach + rim);
+}
+
+void qodAnalogRGB::showValue()
+{
+    const QString text = qoDv().shownValueStr();
+    const bool isColour = !ColorValues::isOff(text) && text.count(';') >= 2;
+    m_colourDot->setVisible(isColour);
+    if (!isColour)
+        return;
+    m_shownColour = QColor(ColorValues::fromText(text));
+    m_colourDot->setLook("colour dot " + m_shownColour.name());
 }
 
 QString qodAnalogRGB::getValueForScheduleElement(const QoDvState& state) const
@@ -34,6 +67,7 @@ void qodAnalogRGB::valueRefreshed()
     else if (qoSettings().isDemo && live.stateValueStr == "1")
         live.stateValueStr = "100;150;250";
     live.stateValue = ColorValues::fromText(live.stateValueStr);
+    showValue();
 }
 
 bool qodAnalogRGB::isPointerOnBand() const

@@ -19,12 +19,12 @@ constexpr TextFormat tfmDecimali{.size = 10,
                                  .align = Qt::AlignRight,
                                  .letterSpacing = -1};
 constexpr TextFormat tfmUnit{
-    .size = 9, .weight = QFont::DemiBold, .color = Theme::text, .align = Qt::AlignHCenter};
+    .size = 12, .weight = QFont::DemiBold, .color = Theme::text, .align = Qt::AlignHCenter};
 constexpr int smallestText = 7;
 /// With this many characters before the point, the decimals go on a line of their own.
 constexpr int longWhole = 3;
-constexpr qreal tagTop = 29;
-constexpr qreal tagHeight = 13;
+constexpr qreal tagTop = 28;
+constexpr qreal tagHeight = 15;
 constexpr qreal tagPadding = 3;
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Apps/Preferiti/FavouritesTest.h"
+#include "Apps/Preferiti/QoKnob.h"
 #include "Apps/Preferiti/QoPrefPresetButton.h"
 #include "Apps/Preferiti/controller/ButtonControllers.h"
 #include "Apps/Preferiti/controller/TapControllers.h"
@@ -36,6 +37,51 @@ protected:
         return labels;
     }
 };
+
+TEST_F(FavouriteTileTest, EveryKindOfTileWritesAtLeastTwelvePixelsHigh)
+{
+    openWith({{.id = 1, .description = "Soggiorno"},
+              {.id = 2, .icon = "ico1010", .type = "qodAnalogSlider", .max = 100},
+              {.id = 3, .icon = "ico1020", .type = "qodAnalogRGB", .max = 255, .value = "1;2;3"},
+              {.id = 4,
+               .icon = "ico20000",
+               .type = "qodAnalogNumber",
+               .min = 5,
+               .max = 30,
+               .step = 0.5,
+               .value = "21.5",
+               .uom = "°C",
+               .presets = {{"21.5", "Comfort"}}},
+              {.id = 5,
+               .icon = "ico21000",
+               .type = "qodAnalogNumber",
+               .max = 2,
+               .value = "1",
+               .presets = {{"0", "Spento"}, {"1", "Estate"}, {"2", "Inverno"}}},
+              {.id = 6, .icon = "ico3000", .type = "qodAnalogButtons", .max = 2},
+              textDevice(3)});
+    for (const TextField* text : ui::findAll<TextField>(&screen())) {
+        if (!ui::isSeen(text) || text->text().isEmpty())
+            continue;
+        const qreal scale = QLineF(text->localToGlobal({0, 0}), text->localToGlobal({0, 1})).length();
+        EXPECT_GE(text->shownSize() * scale, 12) << text->text().toStdString();
+    }
+}
+
+TEST_F(FavouriteTileTest, ColourKnobsHaveTheFaceOfEveryOtherKnob)
+{
+    openWith({{.id = 2, .icon = "ico1010", .type = "qodAnalogSlider", .max = 100},
+              {.id = 3, .icon = "ico1020", .type = "qodAnalogRGB", .max = 255, .value = "1;2;3"}});
+    const auto faceOf = [](const QoKnob* knob) {
+        const qreal radius = knob->indicatori->bounds().width() / 2;
+        return ui::pixelAt(knob->localToGlobal({0.6 * radius, -0.2 * radius}).toPoint());
+    };
+    const QColor plain = faceOf(ui::find<QoKnob>(tile(2)));
+    const QList<QoKnob*> colourKnobs = ui::findAll<QoKnob>(tile(3));
+    ASSERT_EQ(colourKnobs.size(), 3);
+    for (const QoKnob* knob : colourKnobs)
+        EXPECT_EQ(faceOf(knob), plain);
+}
 
 TEST_F(FavouriteTileTest, ASwitchSendsAtOnceAndLightsWhenTheServerAnswers)
 {

@@ -33,6 +33,20 @@ TEST_F(ColorChooser, PictureReportsEveryMoveOfAPressThatBeganOnIt)
     EXPECT_TRUE(colors.isEmpty());
 }
 
+TEST_F(ColorChooser, PictureMarksThePickedPointUntilTheColourComesFromElsewhere)
+{
+    const QPoint onRing = pixel(177, 142).toPoint();
+    const QColor bare = ui::pixelAt(onRing);
+    ui::tap(pixel(170, 142));
+    ASSERT_THAT(colors, testing::SizeIs(1));
+    EXPECT_NE(ui::pixelAt(onRing), bare);
+
+    const QPointF red = ui::centreOf(chooser->sldColors[0]->knob());
+    ui::drag(red, red - QPointF(0, 60));
+    EXPECT_THAT(colors, testing::SizeIs(testing::Gt(1)));
+    EXPECT_EQ(ui::pixelAt(onRing), bare);
+}
+
 TEST_F(ColorChooser, IntensityKeepsItsRampUntilAnotherColourIsChosen)
 {
     const QPointF knob = ui::centreOf(chooser->sldIntens->knob());

@@ -208,6 +208,33 @@ TEST_F(SlideControls, ColourLampTogglesByItsText)
     EXPECT_EQ(icon(40)->liveState().stateValue, 0x6496FA);
 }
 
+TEST_F(SlideControls, ColourLampShowsItsColourWhileOn)
+{
+    show({colorLamp});
+    const QPoint dot = icon(40)->localToGlobal(icon(40)->face().bottomRight() - QPointF(5, 5)).toPoint();
+    const auto shown = [dot] { return ui::pixelAt(dot).rgb() & 0xFFFFFF; };
+    server.setState(40, 20, "40;200;90");
+    EXPECT_EQ(shown(), 0x28C85Au);
+    server.setState(40, 20, "200;30;160");
+    EXPECT_EQ(shown(), 0xC81EA0u);
+    server.setState(40, 20, "0;0;0");
+    EXPECT_NE(shown(), 0u);
+    EXPECT_NE(shown(), 0xC81EA0u);
+}
+
+TEST_F(SlideControls, ColourLampsBandAndFaceEachTakeAWholeTouchTarget)
+{
+    show({colorLamp});
+    // From the left edge of the band's target to the right edge of the face's.
+    ui::tap(icon(40)->localToGlobal({-34, 20}));
+    finishAnimations();
+    ASSERT_NE(chooser(), nullptr);
+    ui::tap(chooser()->barEnd);
+    ui::tap(icon(40)->localToGlobal({50, 2}));
+    EXPECT_THAT(sent(), ElementsAre(S(40, 0, 1)));
+    EXPECT_EQ(chooser(), nullptr);
+}
+
 TEST_F(SlideControls, ChooserOpensOnceAndOutlivesItsControl)
 {
     show({colorLamp});

@@ -1,5 +1,6 @@
 #include "QoDevices/controls/TapControls.h"
 
+#include "Art/Theme.h"
 #include "ControlFixture.h"
 #include "QoDevices/controls/ControlArt.h"
 #include "QoDevices/controls/StepControls.h"
@@ -54,7 +55,12 @@ TEST_F(TapControls, TapSendsTheToggleAndShowsOneLabelForHalfASecond)
 
     ui::tap(middleOf(25));
     EXPECT_EQ(ui::findAll<FeedbackText>().size(), 1);
-    advance(490ms);
+    // Still plain to read well into its life, on a card or a dark plan.
+    advance(300ms);
+    const auto* shown = qoApp().findOpen<FeedbackText>();
+    EXPECT_GT(shown->alpha(), 0.75);
+    EXPECT_GE(ui::contrast(shown->textColor(), Theme::card), 4.5);
+    advance(190ms);
     EXPECT_EQ(label(), "Aperto");
     advance(10ms);
     EXPECT_EQ(label(), "");
@@ -219,6 +225,41 @@ TEST_F(TapControls, ShutterStartsStopsAndRepeatsItsLastDirection)
     EXPECT_FALSE(up->isLit());
     EXPECT_THAT(tapAt(middle), ElementsAre(S(31, 1, 2)));
     EXPECT_TRUE(down->isLit());
+}
+
+TEST_F(TapControls, ShutterButtonsTakeAFingerAnywhereOnTheirTouchTarget)
+{
+    show({{.id = 31, .icon = "ico3000", .type = "qodAnalogButtons", .max = 2}});
+    const struct {
+        Direction direction;
+        QPointF offset;
+    } cases[] = {{Direction::Down, {-20, 0}}, {Direction::Down, {18, 0}}, {Direction::Down, {0, 20}},
+                 {Direction::Up, {20, 0}},    {Direction::Up, {-18, 0}},  {Direction::Up, {0, -20}}};
+    for (const auto& c : cases) {
+        const QPointF point = ui::centreOf(button(icon(31), c.direction)) + c.offset;
+        ui::tap(point);
+        EXPECT_THAT(sent(), ElementsAre(S(31, 1, static_cast<int>(c.direction)))) << point.x() << point.y();
+        ui::tap(point);
+        EXPECT_THAT(sent(), ElementsAre(S(31, 1, 0)));
+    }
+}
+
+TEST_F(TapControls, PresetWheelKeepsItsLabelClearOfItsButtons)
+{
+    show({{.id = 33,
+           .icon = "ico21000",
+           .type = "qodAnalogNumber",
+           .max = 2,
+           .presets = {{"0", "Ventilazione"}, {"1", "Estate"}, {"2", "Inverno"}}}});
+    const TextField* current = ui::findText("Ventilazione", icon(33));
+    ASSERT_NE(current, nullptr);
+    const qreal middle = current->localToGlobal({current->boxSize().width() / 2, 0}).x();
+    const QRectF text(middle - current->textWidth() / 2, 0, current->textWidth(), 1);
+    for (const Direction direction : {Direction::Down, Direction::Up}) {
+        const ArrowButton* arrow = button(icon(33), direction);
+        const QRectF disc(arrow->localToGlobal(arrow->bounds().topLeft()), arrow->bounds().size());
+        EXPECT_TRUE(text.right() < disc.left() || text.left() > disc.right());
+    }
 }
 
 TEST_F(TapControls, NumberSendsTheRawSumAndShowsItClean)

@@ -1,5 +1,6 @@
 #include "QoDevices/controls/util/FeedbackText.h"
 
+#include "Art/Theme.h"
 #include "Context/QoApp.h"
 #include "Platform/Stage/Stage.h"
 #include "Platform/Stage/Tween.h"
@@ -7,13 +8,14 @@
 namespace {
 
 constexpr TextFormat look{.size = 20,
-                          .weight = QFont::Medium,
-                          .color = QColor(0xCC, 0xCC, 0xCC),
+                          .weight = QFont::DemiBold,
+                          .color = Theme::text,
                           .letterSpacing = -0.5,
                           .leading = 2,
                           .outline = QColor(0, 0, 0)};
 constexpr qreal growth = 1.5;
 constexpr qreal rise = 20;
+constexpr Milliseconds lifetime = 500ms;
 
 } // namespace
 
@@ -30,5 +32,9 @@ FeedbackText::FeedbackText(const QString& text, QPointF point) : TextField({0, 0
     setTouchable(false);
     const qreal rightmost = Stage::rect.right() - width() * growth;
     setPos(std::max(std::min(point.x(), rightmost), 0.0), std::max(point.y(), 0.0));
-    Tween::to(this, 500ms, {.y = y() - rise, .scale = growth, .alpha = 0}).then(this, [this] { dispose(); });
+    Tween::to(this, lifetime, {.y = y() - rise, .scale = growth});
+    // It fades late, so that the value can be read for most of its short life.
+    Tween::to(this, lifetime, {.alpha = 0}, {.ease = QEasingCurve::InCubic}).then(this, [this] {
+        dispose();
+    });
 }

@@ -81,6 +81,11 @@ void rgbChooser::addPicker()
         clickPicker();
     });
     picker->on(Pointer::Move, this, &rgbChooser::clickPicker);
+    m_marker = picker->add();
+    m_marker->setArt(ChooserArt::markerRect, &ChooserArt::drawMarker);
+    m_marker->setLook("chooser marker");
+    m_marker->setTouchable(false);
+    m_marker->setVisible(false);
     for (const Pointer end : {Pointer::Release, Pointer::ReleaseOutside})
         picker->on(end, this, [this] { m_picking = false; });
 }
@@ -127,8 +132,11 @@ void rgbChooser::clickPicker()
 {
     const QPointF point = picker->pointerPos();
     const QPoint pixel(static_cast<int>(point.x()), static_cast<int>(point.y()));
-    if (m_picking && m_pickerBd.valid(pixel))
+    if (m_picking && m_pickerBd.valid(pixel)) {
         choose(m_pickerBd.pixel(pixel));
+        m_marker->setPos(pixel);
+        m_marker->setVisible(true);
+    }
 }
 
 void rgbChooser::slideValue()
@@ -158,6 +166,8 @@ void rgbChooser::choose(QRgb color)
 void rgbChooser::showColor(QRgb color)
 {
     m_curColor = color & withoutAlpha;
+    // Only a touch on the picture says where in it the colour lies.
+    m_marker->setVisible(false);
     const std::array components{qRed(color), qGreen(color), qBlue(color)};
     for (std::size_t i = 0; i < components.size(); ++i) {
         sldColors[i]->setValue(components[i]);

@@ -53,6 +53,7 @@ private:
     QImage m_pickerBd;
     QImage m_sliderBd;
     DisplayObject* m_preview = nullptr;
+    DisplayObject* m_marker = nullptr;
     std::array<TextField*, 3> m_components{};
     bool m_picking = false;
 };

@@ -78,6 +78,17 @@ void drawPreview(QPainter& painter, QRgb color)
     Art::drawCard(painter, previewRect, {QColor(color), Theme::offOutline, previewRect.height()});
 }
 
+void drawMarker(QPainter& painter)
+{
+    // Dark and light together, so that it shows on white, on black and on every hue.
+    const QRectF ring = markerRect.adjusted(3, 3, -3, -3);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Theme::backdropBottom, 5));
+    painter.drawEllipse(ring);
+    painter.setPen(QPen(Theme::text, 2.5));
+    painter.drawEllipse(ring);
+}
+
 void drawSwatches(QPainter& painter, QRgb chosen)
 {
     constexpr qreal side = 42;

@@ -21,6 +21,9 @@ void drawRamp(QImage& ramp, QRgb color);
 /// With round corners, at the origin.
 void drawFramed(QPainter& painter, const QImage& image);
 void drawPreview(QPainter& painter, QRgb color);
+/// A ring round the point picked in the picture, centred on the origin.
+inline constexpr QRectF markerRect(-10, -10, 20, 20);
+void drawMarker(QPainter& painter);
 
 /// The one that equals `chosen` is ticked.
 void drawSwatches(QPainter& painter, QRgb chosen);
