@@ -4,15 +4,14 @@
 
 #include <limits>
 
+/// The shape and type; but for the switch, all rest as a half-seen pad with a caption in the colour,
+/// and fill solid with a white caption when selected.
 enum class ToggleLook {
-    /// A card that fills with the accent.
     Filled,
-    /// A tab: the same with round ends and a muted caption.
+    /// A tab, with round ends.
     Pill,
-    /// A list entry: left-aligned, washed and outlined when selected.
+    /// A list entry, left-aligned.
     Row,
-    /// Only the outline and the caption take the accent.
-    Outlined,
     /// A card with an on/off switch before its caption.
     Switch,
 };
