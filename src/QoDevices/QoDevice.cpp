@@ -75,7 +75,7 @@ void QoDevice::addNameLabel()
 
 TextField* QoDevice::addCaption(int line, const QString& text)
 {
-    return m_captions.emplace_back(QoDeviceArt::addCaption(this, face(), line, text));
+    return QoDeviceArt::addCaption(this, face(), line, text);
 }
 
 double QoDevice::shownValue() const
