@@ -53,11 +53,10 @@ QoAddress toSystem(const StoreRecord& record)
             .unknownFields = record.valuesNotIn(toRecord(blank))};
 }
 
-/// The code becomes a file name.
+/// The code becomes a file name, and only these three files ship.
 bool isLanguageCode(const QString& code)
 {
-    return !code.isEmpty() && code != u"undefined" &&
-           std::all_of(code.begin(), code.end(), [](QChar character) { return character.isLetter(); });
+    return code == u"ITA" || code == u"ENG" || code == u"RUS";
 }
 
 /// Earlier releases called the common client "x".

@@ -94,14 +94,6 @@ TEST_F(SavedChoicesTest, UnknownFieldsStayWithTheirSystem)
     EXPECT_TRUE(systems().front().unknownFields == unknown);
 }
 
-TEST_F(SavedChoicesTest, AnAddedLanguageFileIsUsed)
-{
-    setAppFile("language/DEU.txt", R"({"chiedo": "Frage "})");
-    chooseLanguage("DEU");
-    start();
-    EXPECT_EQ(texts().chiedo, "Frage ");
-}
-
 TEST_F(SavedChoicesTest, EveryChoiceIsOnTheDiskAtOnce)
 {
     saveSystems({server.address()}, true);
@@ -130,10 +122,17 @@ TEST_F(SavedChoicesTest, EveryChoiceIsOnTheDiskAtOnce)
 TEST_F(SavedChoicesTest, OddStoredValuesReadAsSoundOnes)
 {
     localStore().setText("cliNum", "X");
-    localStore().setText("chosenLanguage", "../client/x");
     start();
     EXPECT_EQ(qoSettings().cliNum, "0");
-    EXPECT_EQ(qoSettings().chosenLanguage, "ITA");
+
+    // Even with a file of that name beside the others.
+    setAppFile("language/DEU.txt", R"({"chiedo": "Frage "})");
+    for (const char* code : {"../client/x", "DEU", "eng", "undefined", ""}) {
+        chooseLanguage(code);
+        restart();
+        EXPECT_EQ(qoSettings().chosenLanguage, "ITA") << code;
+        EXPECT_EQ(texts().chiedo, language().chiedo) << code;
+    }
 }
 
 TEST_F(SavedChoicesTest, ABadLanguageFileLeavesTheStartScreenLabelled)
