@@ -45,7 +45,9 @@ QoAddress toSystem(const StoreRecord& record)
             .port1 = record.number("port1").value_or(blank.port1),
             .port2 = record.number("port2").value_or(blank.port2),
             .userID = record.text("userID").value_or(blank.userID),
-            .userPwd = record.secret("userPwd"),
+            // A record made without a PIN has the installation's default one.
+            .userPwd =
+                record.contains("userPwd") ? record.secret("userPwd") : Secret(deployment().defaultUserPin),
             .userSecurePwd = record.secret("userSecurePwd"),
             .icon = Numbers::toInt32(record.number("icon").value_or(blank.icon)),
             .autoConnect = record.flag("autoConnect"),

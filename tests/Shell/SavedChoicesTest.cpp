@@ -76,6 +76,20 @@ TEST_F(SavedChoicesTest, ARunWithoutTheKeyLosesNoPin)
     EXPECT_EQ(localStore().secret("kxPin").text(), "3333");
 }
 
+TEST_F(SavedChoicesTest, ARecordWithoutAUserPinHasTheDefaultOne)
+{
+    StoreRecord withPin;
+    withPin.setSecret("userPwd", QString());
+    localStore().setRecords("systemsArray", {StoreRecord(), withPin});
+    const QString defaultPin = std::exchange(deployment().defaultUserPin, "0420");
+    start();
+    deployment().defaultUserPin = defaultPin;
+    ASSERT_EQ(systems().size(), 2U);
+    EXPECT_EQ(systems()[0].userPwd.text(), "0420");
+    EXPECT_EQ(systems()[0].userSecurePwd.text(), "");
+    EXPECT_EQ(systems()[1].userPwd.text(), "");
+}
+
 TEST_F(SavedChoicesTest, UnknownFieldsStayWithTheirSystem)
 {
     const QJsonObject unknown{{"note", "cancello"}, {"rooms", QJsonArray{1, QJsonObject{{"a", true}}}}};
