@@ -57,9 +57,11 @@ TEST_F(ChainTest, PushedDocumentsDoNotLeadPastTheGate)
     await("login");
     forget();
     screen.statuses.clear();
-    for (const QString& document : {Doc::zones({}), Doc::sections({}), Doc::devices({}), Doc::favourites({})})
+    for (const QString& document : {Doc::zones({}), Doc::sections({}),
+                                    Doc::devices({{.id = 9, .type = "qodPopup"}}), Doc::favourites({})})
         server.push(document);
     Clock::advance(1000ms);
+    EXPECT_TRUE(qoSettings().camList.isEmpty());
     EXPECT_THAT(screen.calls, IsEmpty());
     EXPECT_THAT(screen.statuses, IsEmpty());
     EXPECT_THAT(server.messages(), IsEmpty());
