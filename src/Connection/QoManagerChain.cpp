@@ -46,6 +46,7 @@ void QoManager::onQoSettingsReceived()
         settings.isPreferiti = false;
 
     postReceived("QOSettings");
+    m_screen.clientSettingsRead();
     if (settings.workOffLine) {
         Clock::after(this, offLineConnectDelay, [this] { onSocketConnected(); });
         return;
