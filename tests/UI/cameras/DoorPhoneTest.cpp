@@ -147,6 +147,19 @@ TEST_F(DoorPhoneTest, EachLockButtonOpensItsOwnLock)
     EXPECT_THAT(sent(), IsEmpty());
 }
 
+TEST_F(DoorPhoneTest, ALockWithoutADeviceHasNoOpenButton)
+{
+    server.setDocument(
+        "qoui-settings.c",
+        R"(<qoui-settings><doorscom><sip/><flat/><cameras/><locks><lock id="0" desc="Cancello"/>)"
+        R"(<lock id="1" idDv="41" desc="Porta"/></locks></doorscom></qoui-settings>)");
+    ring();
+    EXPECT_TRUE(ui::findText("Cancello"));
+    EXPECT_FALSE(ui::findNamed("btnOpen0"));
+    ui::tap(ui::findNamed("btnOpen1"));
+    EXPECT_THAT(sent(), ElementsAre(Doc::S(41, 0, 2)));
+}
+
 TEST_F(DoorPhoneTest, ThumbnailsLoadOnceAndChooseTheCamera)
 {
     camera.web.serve("/small0.jpg", {}, 500);
