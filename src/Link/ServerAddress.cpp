@@ -1,6 +1,7 @@
 #include "Link/ServerAddress.h"
 
 #include "Info/QoSettings.h"
+#include "Platform/Net/Http.h"
 
 namespace ServerAddress {
 namespace {
@@ -29,6 +30,7 @@ QUrl withEncodedPath(const QByteArray& path)
     url.setScheme("http");
     url.setHost(qoSettings().kxIp);
     url.setPort(*webPort());
+    Http::reachDirectly(url.host());
     return url;
 }
 
