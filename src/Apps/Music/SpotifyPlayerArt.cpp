@@ -91,6 +91,10 @@ void SpotifyPlayer::addTransport()
         button->setColor(m_color);
         button->setCorner(side / 2);
         button->onTap(this, [this, request = key.request] { command(request); });
+        if (isPlay)
+            m_play = button;
+        else if (key.request == Spotify::Request::STOP)
+            m_pause = button;
         place.translate(side + 8, 0);
     }
     m_trackbar = m_transport->add<TrackBar>(356, m_color);
