@@ -128,7 +128,7 @@ TEST_F(Strips, EachSectionKeepsItsOwnTab)
         EXPECT_NEAR(tab->size().width(), tab->label_tf->textWidth() + 10, 1);
         EXPECT_FALSE(tab->label_tf->isElided());
     }
-    EXPECT_EQ(shown[2]->x(), shown[1]->x() + shown[1]->size().width() + 1);
+    EXPECT_EQ(shown[2]->x(), shown[1]->x() + shown[1]->outerWidth() + 1);
 
     const QSignalSpy requests(ui::find<QoSubFunctionMenu>(), &QoSubFunctionMenu::subFuncChangeRequested);
     ui::tapText("A", &tabs());

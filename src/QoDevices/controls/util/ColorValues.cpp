@@ -4,12 +4,14 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace ColorValues {
 
 QRgb combineRGB(double red, double green, double blue)
 {
     // A part above 255 would spill into the next channel.
-    const auto part = [](double value) { return std::min(Numbers::toUint32(value), 255U); };
+    const auto part = [](double value) { return Numbers::toUint32(std::clamp(value, 0.0, 255.0)); };
     return part(red) << 16 | part(green) << 8 | part(blue);
 }
 
