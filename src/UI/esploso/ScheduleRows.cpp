@@ -29,8 +29,8 @@ void QoScheduleItem::setCaption(const QString& caption)
 void QoScheduleItem::updateView()
 {
     ChoiceButton::updateView();
-    m_head->setTextColor(pressed ? label_tf->textColor() : Theme::text);
-    m_tail->setTextColor(pressed ? label_tf->textColor() : Theme::mutedText);
+    m_head->setTextColor(label_tf->textColor());
+    m_tail->setTextColor(label_tf->textColor());
 }
 
 ScheduleBar::ScheduleBar(const DetailLayout& layout)
