@@ -103,6 +103,9 @@ Button::Face QoDoubleStateButton::face() const
     // Lighter than the selected pad, so that the press shows on that too.
     if (pressed)
         return {Theme::mix(color(), Qt::white, 0.25), {}, Qt::black};
+    if (m_look == ToggleLook::Card)
+        return m_selected ? Face{color(), {}, Theme::textOn(color())}
+                          : Face{Theme::card, Theme::outline, Theme::text};
     if (m_selected)
         return {color(), {}, Qt::white};
     return {Theme::withAlpha(color(), unselectedAlpha), {}, color()};

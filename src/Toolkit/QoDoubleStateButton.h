@@ -4,14 +4,17 @@
 
 #include <limits>
 
-/// The shape and type; but for the switch, all rest as a half-seen pad with a caption in the colour,
-/// and fill solid with a white caption when selected.
+/// The shape and type. The first three rest as a half-seen pad with a caption in the colour, and fill
+/// solid with a white caption when selected.
 enum class ToggleLook {
     Filled,
     /// A tab, with round ends.
     Pill,
     /// A list entry, left-aligned.
     Row,
+    /// For a choice whose artwork is free: an outlined card that fills with the colour, its caption
+    /// dark or light to read on it.
+    Card,
     /// A card with an on/off switch before its caption.
     Switch,
 };

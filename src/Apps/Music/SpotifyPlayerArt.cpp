@@ -118,7 +118,7 @@ DisplayObject* SpotifyPlayer::addPlaylistButton(const Music::Playlist& playlist,
 QoDoubleStateButton* SpotifyPlayer::addDeviceButton(const Music::Device& device, int row)
 {
     const QRectF rect(0, row * devicePitch, deviceViewport.width(), devicePitch - 2.5);
-    auto* button = m_devices->add<QoDoubleStateButton>(rect, device.name, ToggleLook::Filled, m_color);
+    auto* button = m_devices->add<QoDoubleStateButton>(rect, device.name, ToggleLook::Card, m_color);
     button->setLabelFormat(Theme::button.sized(14));
     m_deviceList->setContentSize({deviceViewport.width(), qCeil(rect.bottom())});
     return button;
