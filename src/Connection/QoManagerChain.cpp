@@ -5,6 +5,7 @@
 #include "Connection/QoManagerScreen.h"
 #include "Info/QoSettings.h"
 #include "Info/language.h"
+#include "Link/Documents.h"
 #include "Link/QoSocket.h"
 
 namespace {
@@ -45,6 +46,7 @@ void QoManager::onQoSettingsReceived()
         settings.isPreferiti = false;
 
     postReceived("QOSettings");
+    m_screen.clientSettingsRead();
     if (settings.workOffLine) {
         Clock::after(this, offLineConnectDelay, [this] { onSocketConnected(); });
         return;
@@ -125,6 +127,7 @@ void QoManager::onQoDvConfigListReceived(const eventOnPacket& packet)
     postReceived("QoDvConfigList");
     QoSettings& settings = qoSettings();
     settings.dvConfigList = packet.dvConfigList;
+    settings.camList = Documents::camerasOf(settings.dvConfigList);
     if (!settings.isDemo)
         m_link->askKxStats();
     if (settings.isPreferiti && !settings.isDemo) {

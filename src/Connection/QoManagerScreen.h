@@ -17,6 +17,8 @@ public:
     virtual bool isStartScreenShown() const = 0;
     virtual void onPacketArrivedNotify(const QString& text) = 0;
     virtual void onPacketProgressNotify(int percent) = 0;
+    /// The local client settings are in the registry.
+    virtual void clientSettingsRead() = 0;
     /// Every connect report: the drop-down takes touches again, the start screen's demo button is
     /// disabled and reads `collegamento_ok`, and any popup is hidden.
     virtual void showLinkUp() = 0;

@@ -79,3 +79,4 @@ private:
 
 /// By device id, the icons of that device in document order. A present entry is never empty.
 using DeviceTable = SparseTable<std::vector<std::shared_ptr<QoDvConfig>>>;
+using CameraTable = SparseTable<std::shared_ptr<QoDvConfig>>;

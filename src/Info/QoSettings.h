@@ -98,7 +98,7 @@ struct QoSettings {
     PreferitiList preferitiList;
     int preferitiLevel = 3;
     /// By device id, the first icon of each camera or pop-up device.
-    SparseTable<std::shared_ptr<QoDvConfig>> camList;
+    CameraTable camList;
     /// Map pictures already queued for download.
     QStringList backgroundList;
 

@@ -19,8 +19,9 @@ bool QoUiSettingsParse(const XmlNode& root);
 GeoZoneTable QoGeoMapParse(const XmlNode& root);
 std::optional<FuncZoneTable> QoFunctionMapParse(const XmlNode& root);
 
-/// A complete list also replaces the camera register of `qoSettings()`.
 std::optional<DeviceTable> QoDvConfigParse(const XmlNode& root);
+/// The first camera icon of each device, for the register of the list that is stored.
+CameraTable camerasOf(const DeviceTable& devices);
 /// Only the scenes that this client may see.
 std::optional<SceneTable> QoScnConfigListParse(const XmlNode& root);
 

@@ -73,10 +73,10 @@ bool fillPayload(Event& event, const XmlNode& root)
         event.string = "IOT-SERVICES";
         return fill(qoSettings().iotServices, qoIoTServices(root));
     case Event::PW:
-    case Event::LCS:
-        // An empty PIN list must not pass: it would read as an empty PIN and open the gate.
+        // An empty list is one whose every field is empty: it lets only an empty PIN pass.
         event.string = root.text();
-        return root.hasText();
+        return root.hasText() || root.children.empty();
+    case Event::LCS: event.string = root.text(); return root.hasText();
     case Event::GEOMAP: event.geoZones = QoGeoMapParse(root); break;
     case Event::MSG: event.qoMsg = QoMsgParse(root); break;
     case Event::PWCONF: event.string = "OK"; break;

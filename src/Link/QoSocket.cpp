@@ -188,6 +188,13 @@ void QoSocket::download(const Source& source, eventOnPacket::Type expected)
     const QString address =
         url ? Address::forLog(*url) : QString(localFolder) + '/' + std::get<QString>(source);
     qoSettings().lastRequest = address;
+    if (url && !Address::isWeb(*url)) {
+        // The error text ends with the document's path, which names it to the manager.
+        const QString text = "Invalid address (" + ServerAddress::fault() + "): " + url->path().mid(1);
+        QMetaObject::invokeMethod(
+            m_work.get(), [this, text, expected] { manageAskError(text, expected); }, Qt::QueuedConnection);
+        return;
+    }
 
     const auto done = [this, address, expected](const Response& response) {
         onDownloadEnded(response, address, expected);

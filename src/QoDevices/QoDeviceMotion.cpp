@@ -125,7 +125,7 @@ void QoDevice::moveInto(DisplayObject* parent)
 void QoDevice::fadeCaptions(bool shown)
 {
     const TweenValues end{.alpha = shown ? 1 : 0};
-    for (TextField* caption : m_captions) {
+    if (TextField* caption = m_nameLabel) {
         caption->setVisible(true);
         Tween::to(caption, flightTime, end).then(caption, [caption, shown] { caption->setVisible(shown); });
     }

@@ -109,11 +109,18 @@ void DaDovevavozezEZIR::listenToBackKey()
 void DaDovevavozezEZIR::_init(const Surroundings& surroundings)
 {
     m_pageAddress = surroundings.pageAddress;
-    if (surroundings.hasContainer) {
+    m_inContainer = surroundings.hasContainer;
+    if (m_inContainer)
         connect(&host(), &Host::sipCallReceived, this, &DaDovevavozezEZIR::SIPCallReceived);
-        Stage::instance()->setCursorVisible(qoSettings().cursorVisible);
-    }
+    applyCursor();
     loadOptions();
+}
+
+/// A container hides the pointer unless its client settings ask for it, which come only with a connection.
+void DaDovevavozezEZIR::applyCursor()
+{
+    if (m_inContainer)
+        Stage::instance()->setCursorVisible(qoSettings().cursorVisible);
 }
 
 void DaDovevavozezEZIR::loadOptions()

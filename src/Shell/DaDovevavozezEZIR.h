@@ -50,6 +50,8 @@ public:
     void removeSecure() override;
 
     void SIPCallReceived(const QString& caller) override;
+    /// Inside a container, shows or hides the pointer as the client settings say.
+    void applyCursor();
     void showCamera(CameraKind kind, const QString& source, bool canBeControlled) override;
 
     bool saveSystemDefault(const QoAddress& system, bool autoConnect, bool reset = true) override;
@@ -92,5 +94,6 @@ private:
     QPointer<StartScreen> m_startScreen;
     QPointer<QoVideoCam> m_qoVideoCam;
     QString m_pageAddress;
+    bool m_inContainer = false;
     Transfer m_languageFile;
 };

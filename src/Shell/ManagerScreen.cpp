@@ -30,6 +30,11 @@ void ManagerScreen::onPacketProgressNotify(int percent)
         screen->setDownloadingProgress(percent);
 }
 
+void ManagerScreen::clientSettingsRead()
+{
+    m_app.applyCursor();
+}
+
 void ManagerScreen::showLinkUp()
 {
     if (DisplayObject* menu = m_app.persistentMenu())

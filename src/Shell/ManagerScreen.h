@@ -12,6 +12,7 @@ public:
     bool isStartScreenShown() const override;
     void onPacketArrivedNotify(const QString& text) override;
     void onPacketProgressNotify(int percent) override;
+    void clientSettingsRead() override;
     void showLinkUp() override;
 
     void showFailure(const QString& text, FailureButton button) override;

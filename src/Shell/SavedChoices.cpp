@@ -45,7 +45,9 @@ QoAddress toSystem(const StoreRecord& record)
             .port1 = record.number("port1").value_or(blank.port1),
             .port2 = record.number("port2").value_or(blank.port2),
             .userID = record.text("userID").value_or(blank.userID),
-            .userPwd = record.secret("userPwd"),
+            // A record made without a PIN has the installation's default one.
+            .userPwd =
+                record.contains("userPwd") ? record.secret("userPwd") : Secret(deployment().defaultUserPin),
             .userSecurePwd = record.secret("userSecurePwd"),
             .icon = Numbers::toInt32(record.number("icon").value_or(blank.icon)),
             .autoConnect = record.flag("autoConnect"),
@@ -53,11 +55,10 @@ QoAddress toSystem(const StoreRecord& record)
             .unknownFields = record.valuesNotIn(toRecord(blank))};
 }
 
-/// The code becomes a file name.
+/// The code becomes a file name, and only these three files ship.
 bool isLanguageCode(const QString& code)
 {
-    return !code.isEmpty() && code != u"undefined" &&
-           std::all_of(code.begin(), code.end(), [](QChar character) { return character.isLetter(); });
+    return code == u"ITA" || code == u"ENG" || code == u"RUS";
 }
 
 /// Earlier releases called the common client "x".

@@ -49,7 +49,7 @@ void Button::setLabel(const QString& label)
     m_label = label;
     label_tf->setText(label);
     if (m_autoMargin)
-        fitWidth(*m_autoMargin);
+        fitWidth(*m_autoMargin, 0);
     else
         layOut();
 }

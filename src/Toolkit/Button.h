@@ -49,7 +49,7 @@ protected:
     void showFace(Face face);
     /// Lets a small button be hit as if it had the size of a fingertip.
     void widenTarget();
-    /// With a margin, every `setLabel` fits the width.
+    /// With a margin, every `setLabel` fits the width to the caption, however short.
     void setAutoMargin(std::optional<qreal> margin) { m_autoMargin = margin; }
 
 private:

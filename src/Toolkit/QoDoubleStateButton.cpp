@@ -3,9 +3,10 @@
 namespace {
 
 constexpr qreal switchSize = 44;
-/// What the pad is wider than an auto-sized caption; round ends need more.
+/// What the pad is wider than an auto-sized caption.
 constexpr qreal autoSizeMargin = 10;
-constexpr qreal pillMargin = 40;
+/// The unselected pad is the colour half seen.
+constexpr qreal unselectedAlpha = 0.5;
 
 } // namespace
 
@@ -48,8 +49,7 @@ void QoDoubleStateButton::switchState(std::optional<bool> value)
 
 void QoDoubleStateButton::configure(bool autoSize, const QString& label, const QColor& color)
 {
-    const qreal margin = m_look == ToggleLook::Pill ? pillMargin : autoSizeMargin;
-    setAutoMargin(autoSize ? std::optional(margin) : std::nullopt);
+    setAutoMargin(autoSize ? std::optional(autoSizeMargin) : std::nullopt);
     setLabel(label);
     setColor(color);
 }
@@ -95,19 +95,18 @@ void QoDoubleStateButton::onFalseClick()
 
 Button::Face QoDoubleStateButton::face() const
 {
-    const Face plain{Theme::card, Theme::outline, Theme::text};
     if (m_look == ToggleLook::Switch) {
+        const Face plain{Theme::card, Theme::outline, Theme::text};
         return {pressed ? Theme::raisedCard : plain.fill, pressed ? color() : plain.outline, plain.ink,
                 m_selected ? color() : Theme::mutedText};
     }
     // Lighter than the selected pad, so that the press shows on that too.
     if (pressed)
         return {Theme::mix(color(), Qt::white, 0.25), {}, Qt::black};
-    if (!m_selected)
-        return m_look == ToggleLook::Pill ? Face{Theme::card, {}, Theme::mutedText} : plain;
-    if (m_look == ToggleLook::Row)
-        return {Theme::wash(color()), color(), color()};
-    if (m_look == ToggleLook::Outlined)
-        return {Theme::card, color(), color()};
-    return {color(), {}, Theme::textOn(color())};
+    if (m_look == ToggleLook::Card)
+        return m_selected ? Face{color(), {}, Theme::textOn(color())}
+                          : Face{Theme::card, Theme::outline, Theme::text};
+    if (m_selected)
+        return {color(), {}, Qt::white};
+    return {Theme::withAlpha(color(), unselectedAlpha), {}, color()};
 }

@@ -4,15 +4,17 @@
 
 #include <limits>
 
+/// The shape and type. The first three rest as a half-seen pad with a caption in the colour, and fill
+/// solid with a white caption when selected.
 enum class ToggleLook {
-    /// A card that fills with the accent.
     Filled,
-    /// A tab: the same with round ends and a muted caption.
+    /// A tab, with round ends.
     Pill,
-    /// A list entry: left-aligned, washed and outlined when selected.
+    /// A list entry, left-aligned.
     Row,
-    /// Only the outline and the caption take the accent.
-    Outlined,
+    /// For a choice whose artwork is free: an outlined card that fills with the colour, its caption
+    /// dark or light to read on it.
+    Card,
     /// A card with an on/off switch before its caption.
     Switch,
 };

@@ -1,6 +1,10 @@
 #include "Info/QoSchedule.h"
 #include "Info/language.h"
 #include "ManagerFixture.h"
+#include "support/HttpServer.h"
+
+#include <QHostInfo>
+#include <QScopeGuard>
 
 using namespace testing;
 
@@ -51,15 +55,41 @@ TEST_F(ChainTest, RunsFromTheGateToTheMainScreens)
     EXPECT_TRUE(qoSettings().sceneConfigList.contains(40));
 }
 
+TEST_F(ChainTest, TheServersDocumentsPassByASystemProxy)
+{
+    // A name of this computer that no rule takes for loopback.
+    const QString name = QHostInfo::localHostName();
+    const QList<QHostAddress> found = QHostInfo::fromName(name).addresses();
+    if (found.isEmpty() || !std::ranges::all_of(found, [](const QHostAddress& a) { return a.isLoopback(); }))
+        GTEST_SKIP() << "This computer's name does not lead back to it";
+    HttpServer proxy;
+    const QByteArray exceptions = qgetenv("no_proxy");
+    qunsetenv("no_proxy");
+    qputenv("http_proxy", proxy.url().toEncoded());
+    const auto restore = qScopeGuard([&] {
+        qunsetenv("http_proxy");
+        qputenv("no_proxy", exceptions);
+    });
+
+    qoSettings().kxIp = name;
+    start();
+    passGate();
+    awaitDrawing();
+    EXPECT_THAT(proxy.requests(), IsEmpty());
+    EXPECT_THAT(server.requests(), Contains("/client/1/qodv-config-list.s"));
+}
+
 TEST_F(ChainTest, PushedDocumentsDoNotLeadPastTheGate)
 {
     start();
     await("login");
     forget();
     screen.statuses.clear();
-    for (const QString& document : {Doc::zones({}), Doc::sections({}), Doc::devices({}), Doc::favourites({})})
+    for (const QString& document : {Doc::zones({}), Doc::sections({}),
+                                    Doc::devices({{.id = 9, .type = "qodPopup"}}), Doc::favourites({})})
         server.push(document);
     Clock::advance(1000ms);
+    EXPECT_TRUE(qoSettings().camList.isEmpty());
     EXPECT_THAT(screen.calls, IsEmpty());
     EXPECT_THAT(screen.statuses, IsEmpty());
     EXPECT_THAT(server.messages(), IsEmpty());

@@ -163,6 +163,28 @@ TEST_F(FailureTest, FailedDownloadIsShownAndNotRetried)
     EXPECT_TRUE(waitUntil([] { return Clock::activeCount() == 0; }));
 }
 
+TEST_F(FailureTest, AnAddressThatCannotBeMadeNamesItsCauseAndTheDocument)
+{
+    for (const auto& [host, port, cause] :
+         {std::tuple("127.0.0.1", 90000.0, "web port 90000"), std::tuple("127.0.0.1", 0.5, "web port 0.5"),
+          std::tuple("a b", 90.0, "host")}) {
+        SCOPED_TRACE(cause);
+        const QoSettings before = qoSettings();
+        start();
+        await("login");
+        // The link is up: the next step is the first download that waits for its answer.
+        qoSettings().kxIp = host;
+        qoSettings().kxHttpPort = port;
+        std::exchange(screen.gate, {})(true);
+        await("ERR");
+        EXPECT_EQ(screen.calls.last(),
+                  QString("[OK] ERR: Invalid address (%1): client/1/qogeo-map.c").arg(cause));
+        reset();
+        qoSettings().kxIp = before.kxIp;
+        qoSettings().kxHttpPort = before.kxHttpPort;
+    }
+}
+
 TEST_F(FailureTest, SystemWithoutFavouritesOpensItsSectionsForTheRestOfTheRun)
 {
     server.removeDocument("qo-preferiti.s");

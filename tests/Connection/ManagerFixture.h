@@ -24,6 +24,7 @@ public:
     bool isStartScreenShown() const override { return startScreen; }
     void onPacketArrivedNotify(const QString& text) override { statuses << text; }
     void onPacketProgressNotify(int) override {}
+    void clientSettingsRead() override {}
     void showLinkUp() override { note("linkUp"); }
     void showFailure(const QString& text, FailureButton button) override
     {

@@ -1,4 +1,5 @@
 #include "Link/Decoding.h"
+#include "Link/Documents.h"
 
 using testing::ElementsAre;
 
@@ -151,20 +152,19 @@ TEST(DeviceList, SkipsIdsThatAreNoIndex)
     EXPECT_EQ(devices.value(0).size(), 1U);
 }
 
-TEST(DeviceList, OnlyACompleteListReplacesTheCameras)
+TEST(DeviceList, AListWithAMissingFieldIsDroppedAndTheFirstCameraIconRegistered)
 {
     const QString camera = "<d id='%1'><type>qodPopup</type></d>";
-    decoded(deviceList(camera.arg(40) + camera.arg(41)));
-    const DeviceTable latest =
-        decoded(deviceList("<d id='40'/>" + camera.arg(40) + camera.arg(40))).dvConfigList;
-
     for (const QString field : {"<id_icon/>", "<step> </step>", "<isghome/>", "<geozone><posx/></geozone>",
                                 "<presets><preset value='1'/></presets>", "<state><statevalue/></state>"})
         EXPECT_TRUE(isDropped(deviceList(camera.arg(42) + "<d id='1'>" + field + "</d>")))
             << qPrintable(field);
 
-    EXPECT_THAT(idsOf(qoSettings().camList), ElementsAre(40));
-    EXPECT_EQ(qoSettings().camList.value(40), latest.value(40).at(1));
+    const DeviceTable latest =
+        decoded(deviceList("<d id='40'/>" + camera.arg(40) + camera.arg(40) + "<d id='41'/>")).dvConfigList;
+    const CameraTable cameras = Documents::camerasOf(latest);
+    EXPECT_THAT(idsOf(cameras), ElementsAre(40));
+    EXPECT_EQ(cameras.value(40), latest.value(40).at(1));
 }
 
 TEST(SceneList, ReadsASceneAsADeviceOfTheScenesSection)

@@ -12,7 +12,9 @@ TEST(QoParser, ReadsTextsAsServersWriteThem)
              {"<?xml version='1.0' encoding='ISO-8859-1'?><pw>è</pw>", "è"},
              {"<pw>caff\xE8!</pw>", "caff\uFFFD!"},
              {"<!DOCTYPE pw><pw x:y='1'>1<z:z/>2</pw>", "1"},
-             {"<pw>" + QByteArray(500, '"') + "</pw>", QString(500, '"')}}) {
+             {"<pw>" + QByteArray(500, '"') + "</pw>", QString(500, '"')},
+             {"<pw></pw>", ""},
+             {"<pw/>", ""}}) {
         const auto event = QoParser().onPacketArrived(bytes);
         ASSERT_TRUE(event) << bytes.constData();
         EXPECT_EQ(event->string, text);
@@ -23,8 +25,8 @@ TEST(QoParser, DropsWhatIsMalformedUnknownOrIncomplete)
 {
     qoSettings().kxMasterPin = "1234";
     for (const char* text :
-         {"", "plain words", "<pw>1", "<pw>1</pw><pw>2</pw>", "<PW>1</PW>", "<pw/>", "<pw> \n </pw>",
-          "<pw><a>1</a></pw>", "<idrequest/>", "<qodv-state/>", "<kx-state-ask><serial/></kx-state-ask>",
+         {"", "plain words", "<pw>1", "<pw>1</pw><pw>2</pw>", "<PW>1</PW>", "<pw><a>1</a></pw>",
+          "<idrequest/>", "<qodv-state/>", "<kx-state-ask><serial/></kx-state-ask>",
           "<!DOCTYPE pw [<!ENTITY a '1'>]><pw>&a;</pw>",
           "<!DOCTYPE pw [<!ATTLIST pw a CDATA 'b'>]><pw>1</pw>"})
         EXPECT_TRUE(isDropped(text)) << text;

@@ -200,4 +200,15 @@ TEST_F(Connecting, ThePanelNeedsNoPin)
     EXPECT_FALSE(stage.isCursorVisible());
 }
 
+TEST_F(Connecting, InsideTheContainerTheClientSettingsMayShowThePointer)
+{
+    setAppFile("client/client-settings.sc",
+               "<qoclient-settings>" + Doc::element("handcursorvisible", "true") + "</qoclient-settings>");
+    usePanel();
+    saveSystems({server.address()});
+    start();
+    finishConnecting();
+    EXPECT_TRUE(stage.isCursorVisible());
+}
+
 } // namespace

@@ -76,6 +76,20 @@ TEST_F(SavedChoicesTest, ARunWithoutTheKeyLosesNoPin)
     EXPECT_EQ(localStore().secret("kxPin").text(), "3333");
 }
 
+TEST_F(SavedChoicesTest, ARecordWithoutAUserPinHasTheDefaultOne)
+{
+    StoreRecord withPin;
+    withPin.setSecret("userPwd", QString());
+    localStore().setRecords("systemsArray", {StoreRecord(), withPin});
+    const QString defaultPin = std::exchange(deployment().defaultUserPin, "0420");
+    start();
+    deployment().defaultUserPin = defaultPin;
+    ASSERT_EQ(systems().size(), 2U);
+    EXPECT_EQ(systems()[0].userPwd.text(), "0420");
+    EXPECT_EQ(systems()[0].userSecurePwd.text(), "");
+    EXPECT_EQ(systems()[1].userPwd.text(), "");
+}
+
 TEST_F(SavedChoicesTest, UnknownFieldsStayWithTheirSystem)
 {
     const QJsonObject unknown{{"note", "cancello"}, {"rooms", QJsonArray{1, QJsonObject{{"a", true}}}}};
@@ -92,14 +106,6 @@ TEST_F(SavedChoicesTest, UnknownFieldsStayWithTheirSystem)
     ASSERT_EQ(systems().size(), 1U);
     EXPECT_EQ(systems().front().descrizione, "Mare");
     EXPECT_TRUE(systems().front().unknownFields == unknown);
-}
-
-TEST_F(SavedChoicesTest, AnAddedLanguageFileIsUsed)
-{
-    setAppFile("language/DEU.txt", R"({"chiedo": "Frage "})");
-    chooseLanguage("DEU");
-    start();
-    EXPECT_EQ(texts().chiedo, "Frage ");
 }
 
 TEST_F(SavedChoicesTest, EveryChoiceIsOnTheDiskAtOnce)
@@ -130,10 +136,17 @@ TEST_F(SavedChoicesTest, EveryChoiceIsOnTheDiskAtOnce)
 TEST_F(SavedChoicesTest, OddStoredValuesReadAsSoundOnes)
 {
     localStore().setText("cliNum", "X");
-    localStore().setText("chosenLanguage", "../client/x");
     start();
     EXPECT_EQ(qoSettings().cliNum, "0");
-    EXPECT_EQ(qoSettings().chosenLanguage, "ITA");
+
+    // Even with a file of that name beside the others.
+    setAppFile("language/DEU.txt", R"({"chiedo": "Frage "})");
+    for (const char* code : {"../client/x", "DEU", "eng", "undefined", ""}) {
+        chooseLanguage(code);
+        restart();
+        EXPECT_EQ(qoSettings().chosenLanguage, "ITA") << code;
+        EXPECT_EQ(texts().chiedo, language().chiedo) << code;
+    }
 }
 
 TEST_F(SavedChoicesTest, ABadLanguageFileLeavesTheStartScreenLabelled)

@@ -26,6 +26,7 @@ TEST_F(ButtonsTest, ATwoStateButtonTogglesBeforeItsClickEvenWhenDisabled)
     EXPECT_EQ(button->label_tf->textColor(), Qt::black);
     ui::release();
     EXPECT_EQ(ui::pixelAt(onPad), orange);
+    EXPECT_EQ(button->label_tf->textColor(), Qt::white);
     button->setEnabled(false);
     ui::tap(button);
     button->setReactive(false);
@@ -33,12 +34,32 @@ TEST_F(ButtonsTest, ATwoStateButtonTogglesBeforeItsClickEvenWhenDisabled)
     EXPECT_THAT(seen, ElementsAre(true, false, false));
 }
 
+TEST_F(ButtonsTest, EveryUnselectedLookIsItsColourHalfSeenWithACaptionInIt)
+{
+    const QColor under = ui::pixelAt(onPad);
+    for (const ToggleLook look : {ToggleLook::Filled, ToggleLook::Pill, ToggleLook::Row}) {
+        auto* button = stage.add<QoDoubleStateButton>(area, "Luci", look);
+        const QColor pad = ui::pixelAt(onPad);
+        for (const auto& [shown, expected] :
+             {std::pair{pad.red(), under.red()}, {pad.green(), under.green()}})
+            EXPECT_NEAR(shown, (expected + QoDoubleStateButton::defaultColor.red()) / 2, 2);
+        EXPECT_EQ(button->label_tf->textColor(), QoDoubleStateButton::defaultColor);
+        button->setSelected(true);
+        EXPECT_EQ(ui::pixelAt(onPad), QoDoubleStateButton::defaultColor);
+        EXPECT_EQ(button->label_tf->textColor(), Qt::white);
+        button->dispose();
+    }
+}
+
 TEST_F(ButtonsTest, SlidingOffOrOnChangesNothing)
 {
+    const QColor under = ui::pixelAt(onPad);
     auto* button = stage.add<QoDoubleStateButton>(area, "Luci");
+    const QColor resting = ui::pixelAt(onPad);
+    EXPECT_NE(resting, under);
     ui::press(onPad);
     ui::moveTo(outside);
-    EXPECT_EQ(ui::pixelAt(onPad), Theme::card);
+    EXPECT_EQ(ui::pixelAt(onPad), resting);
     ui::release(onPad);
     ui::drag(outside, onPad);
     EXPECT_FALSE(button->selected());

@@ -7,6 +7,7 @@
 #include "Info/language.h"
 #include "Toolkit/QoDoubleStateButton.h"
 #include "Toolkit/QoPopup.h"
+#include "Toolkit/QoSimpleButton.h"
 #include "Toolkit/ScrollView.h"
 
 namespace {
@@ -110,6 +111,9 @@ void SpotifyPlayer::onPlayer(const std::optional<Music::Player>& player)
     pollSoon();
     m_transport->setVisible(true);
     m_statoLabel->setText(player->isPlaying ? "Playing:" : "In pause:");
+    // The filled one of the two says which holds now.
+    m_play->setButtonLook(player->isPlaying ? ButtonLook::Primary : ButtonLook::Round);
+    m_pause->setButtonLook(player->isPlaying ? ButtonLook::Round : ButtonLook::Primary);
     if (!track.name.isEmpty())
         m_branoLabel->setText(track.name);
     if (!track.artist.isEmpty())

@@ -5,6 +5,7 @@
 
 class Cover;
 class QoDoubleStateButton;
+class QoSimpleButton;
 class ScrollView;
 class TextField;
 class TrackBar;
@@ -62,6 +63,8 @@ private:
     DisplayObject* m_playlists = nullptr;
     DisplayObject* m_transport = nullptr;
     TrackBar* m_trackbar = nullptr;
+    QoSimpleButton* m_play = nullptr;
+    QoSimpleButton* m_pause = nullptr;
 
     const QoDoubleStateButton* m_activeDevice = nullptr;
     bool m_hasTrack = false;

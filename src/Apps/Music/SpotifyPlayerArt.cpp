@@ -91,6 +91,10 @@ void SpotifyPlayer::addTransport()
         button->setColor(m_color);
         button->setCorner(side / 2);
         button->onTap(this, [this, request = key.request] { command(request); });
+        if (isPlay)
+            m_play = button;
+        else if (key.request == Spotify::Request::STOP)
+            m_pause = button;
         place.translate(side + 8, 0);
     }
     m_trackbar = m_transport->add<TrackBar>(356, m_color);
@@ -114,7 +118,7 @@ DisplayObject* SpotifyPlayer::addPlaylistButton(const Music::Playlist& playlist,
 QoDoubleStateButton* SpotifyPlayer::addDeviceButton(const Music::Device& device, int row)
 {
     const QRectF rect(0, row * devicePitch, deviceViewport.width(), devicePitch - 2.5);
-    auto* button = m_devices->add<QoDoubleStateButton>(rect, device.name, ToggleLook::Filled, m_color);
+    auto* button = m_devices->add<QoDoubleStateButton>(rect, device.name, ToggleLook::Card, m_color);
     button->setLabelFormat(Theme::button.sized(14));
     m_deviceList->setContentSize({deviceViewport.width(), qCeil(rect.bottom())});
     return button;

@@ -84,19 +84,19 @@ void readField(QoDvConfig& config, const XmlNode& field, Required& required)
         CloudServices::readFlag(config, field, required);
 }
 
-void registerCameras(const DeviceTable& devices)
+} // namespace
+
+CameraTable Documents::camerasOf(const DeviceTable& devices)
 {
-    auto& cameras = qoSettings().camList;
-    cameras.clear();
+    CameraTable cameras;
     for (const auto& [id, icons] : devices) {
         const auto camera = std::find_if(icons.begin(), icons.end(),
                                          [](const auto& config) { return config->dvType == u"qodPopup"; });
         if (camera != icons.end())
             cameras.set(id, *camera);
     }
+    return cameras;
 }
-
-} // namespace
 
 std::optional<DeviceTable> Documents::QoDvConfigParse(const XmlNode& root)
 {
@@ -112,6 +112,5 @@ std::optional<DeviceTable> Documents::QoDvConfigParse(const XmlNode& root)
     }
     if (required.isMissing())
         return std::nullopt;
-    registerCameras(devices);
     return devices;
 }

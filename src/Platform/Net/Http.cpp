@@ -7,6 +7,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
+#include <QSet>
 
 namespace {
 
@@ -15,10 +16,17 @@ using Method = HttpRequest::Method;
 
 constexpr int maxRedirects = 5;
 
+QSet<QString>& directHosts()
+{
+    static QSet<QString> hosts;
+    return hosts;
+}
+
 class ProxyChooser : public QNetworkProxyFactory {
     QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override
     {
-        if (Address::isLoopback(query.peerHostName()))
+        const QString host = query.peerHostName();
+        if (Address::isLoopback(host) || directHosts().contains(host.toLower()))
             return {QNetworkProxy(QNetworkProxy::NoProxy)};
         return systemProxyForQuery(query);
     }
@@ -255,6 +263,11 @@ Transfer send(QObject* owner, HttpRequest request, ResponseHandler done, Progres
 Transfer get(QObject* owner, const QUrl& url, ResponseHandler done, ProgressHandler progress)
 {
     return send(owner, {.url = url}, std::move(done), std::move(progress));
+}
+
+void reachDirectly(const QString& host)
+{
+    directHosts().insert(host.toLower());
 }
 
 QByteArray formEncoded(const QList<std::pair<QString, QString>>& fields)

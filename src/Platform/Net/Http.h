@@ -31,6 +31,10 @@ namespace Http {
 Transfer send(QObject* owner, HttpRequest request, ResponseHandler done, ProgressHandler progress = {});
 Transfer get(QObject* owner, const QUrl& url, ResponseHandler done, ProgressHandler progress = {});
 
+/// Requests to `host` pass by any system proxy. For the home server, whose documents must not leave
+/// the house; its message socket takes no proxy either.
+void reachDirectly(const QString& host);
+
 /// "application/x-www-form-urlencoded", for a body or a query. Unlike QUrlQuery it encodes "+".
 QByteArray formEncoded(const QList<std::pair<QString, QString>>& fields);
 

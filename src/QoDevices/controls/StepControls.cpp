@@ -107,6 +107,9 @@ void qodAnalogNumber::tapped(PointerEvent& event)
     const DetailView* editor = qoDv().editingView();
     const double from =
         editor && !editor->editedState()->hasNumber() ? config().minValue : qoDv().shownValue();
+    // Before either button it repeats the value, and a fault text has none.
+    if (clicked() == Direction::None && std::isnan(from))
+        return;
     sendDvState(DeviceValues::command(DeviceValues::workingState(config()), getDefaultStateType(),
                                       DeviceValues::stepped(config(), from, clicked())));
 }

@@ -17,8 +17,10 @@ void qodPopup::tapped(PointerEvent& event)
     switch (m_mode) {
     case Mode::JPG:
     case Mode::MJPG:
+        // Only a snapshot camera can be steered; a stream never gets the camera account.
         qoApp().showCamera(m_mode == Mode::JPG ? CameraKind::JPG : CameraKind::MJPG,
-                           ViewerText::cameraSource(m_mode, uom), config().idIcon == "ico15001");
+                           ViewerText::cameraSource(m_mode, uom),
+                           m_mode == Mode::JPG && config().idIcon == "ico15001");
         break;
     case Mode::VLC: break;
     case Mode::DoorPhone: qoApp().SIPCallReceived({}); break;

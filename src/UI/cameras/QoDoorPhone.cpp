@@ -135,6 +135,9 @@ void QoDoorPhone::addLocks()
         const QRectF key({card.right() - padding - openButton.width(), card.top() + padding}, openButton);
         const QRectF name(card.topLeft() + QPointF(padding + 6, padding), key.bottomLeft() - QPointF(8, 0));
         add<TextField>(name, Theme::strong, locks[i].desc)->setWordWrap(true);
+        // A lock that names no device has nothing to open.
+        if (std::isnan(locks[i].idDv))
+            continue;
 
         auto* button = add<QoSimpleButton>(key, texts().apri_u, ButtonLook::Primary, Glyph::LockOpen);
         button->setName("btnOpen" + QString::number(i));

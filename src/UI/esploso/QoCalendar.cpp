@@ -41,7 +41,7 @@ void QoCalendar::addTitle()
                              Theme::heading.centered());
     const auto addArrow = [this](qreal x, Glyph glyph, int months) {
         auto* arrow = add<QoSimpleButton>(Art::squareAt({x, titleHeight / 2}, titleHeight), glyph);
-        arrow->setColor(m_color);
+        arrow->setColor(Theme::funcColor());
         arrow->onTap(this, [this, months] { showAnswer(m_model.stepMonth(months)); });
     };
     addArrow(left + cellSize / 2, Glyph::ChevronLeft, -1);
@@ -57,7 +57,7 @@ void QoCalendar::addGrid()
     for (int weekday = 0; weekday < daysPerWeek; ++weekday) {
         auto* header = grid->add<QoSimpleButton>(QRectF(weekday * cellPitch, weekdaysTop, cellSize, 46),
                                                  ScheduleText::shortDayName(weekday), ButtonLook::Round);
-        header->setColor(m_color);
+        header->setColor(Theme::funcColor());
         header->setLabelFormat(Theme::button.sized(14));
         header->onTap(this, [this, weekday] {
             m_model.toggleWeekday(weekday);

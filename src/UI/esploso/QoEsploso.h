@@ -37,6 +37,8 @@ protected:
     virtual void draw();
     virtual void showEditPanes();
     virtual void closeEditMode();
+    /// The week pane or the calendar comes in, and what a variant adds must make room.
+    virtual void hideAllForWeekOrCalendar() {}
 
     const DetailLayout& layout() const { return m_layout; }
 

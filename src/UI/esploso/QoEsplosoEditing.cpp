@@ -144,6 +144,7 @@ void QoEsploso::openPane(Pane pane)
     m_parts.viewAsModifiedSchedule(true);
     m_parts.showDateMode(isWeek ? ScheduleDraft::DateMode::Weekly : ScheduleDraft::DateMode::Calendar);
     m_parts.openPane(pane);
+    hideAllForWeekOrCalendar();
 }
 
 /// False, with a hint, when nothing is chosen in it.

@@ -18,7 +18,7 @@ constexpr qreal stepHeight = 56;
 class TimeSelector : public ChoiceButton {
 public:
     TimeSelector(const QRectF& rect, const QString& name)
-        : ChoiceButton(rect, {}, Theme::funcColor(), ToggleLook::Outlined),
+        : ChoiceButton(rect, {}, Theme::funcColor()),
           m_figures(add<TextField>(QRectF(0, 6, rect.width(), rect.height() - 30), Theme::figures)),
           m_name(add<TextField>(QRectF(0, rect.height() - 30, rect.width(), 20),
                                 Theme::overline.sized(12).centered(), name))
@@ -32,7 +32,7 @@ protected:
     {
         ChoiceButton::updateView();
         m_figures->setTextColor(label_tf->textColor());
-        m_name->setTextColor(selected() || pressed ? label_tf->textColor() : Theme::mutedText);
+        m_name->setTextColor(label_tf->textColor());
     }
 
 private:

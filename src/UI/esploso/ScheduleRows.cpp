@@ -42,8 +42,9 @@ void QoScheduleItem::setCaption(const QString& caption)
 void QoScheduleItem::updateView()
 {
     ChoiceButton::updateView();
-    m_head->setTextColor(pressed ? label_tf->textColor() : m_isSuspended ? Theme::mutedText : Theme::text);
-    m_tail->setTextColor(pressed ? label_tf->textColor() : Theme::mutedText);
+    const QColor caption = label_tf->textColor();
+    m_head->setTextColor(m_isSuspended && !pressed ? Theme::mutedText : caption);
+    m_tail->setTextColor(caption);
 }
 
 ScheduleBar::ScheduleBar(const DetailLayout& layout)

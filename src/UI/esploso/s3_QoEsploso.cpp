@@ -101,11 +101,19 @@ void s3_QoEsploso::showEditPanes()
         group.fadeOut(Movable::tweenSpeed);
 }
 
+/// From where they are: after the week pane or the calendar that is a slide in from the left.
 void s3_QoEsploso::closeEditMode()
 {
     QoEsploso::closeEditMode();
     for (const Movable& group : m_groups)
         group.comeBack(300ms, {.ease = Movable::easingMode});
+}
+
+void s3_QoEsploso::hideAllForWeekOrCalendar()
+{
+    QoEsploso::hideAllForWeekOrCalendar();
+    for (const Movable& group : m_groups)
+        group.makeRoom();
 }
 
 void s3_QoEsploso::drawIoTStates(double id)

@@ -22,6 +22,7 @@ protected:
     void draw() override;
     void showEditPanes() override;
     void closeEditMode() override;
+    void hideAllForWeekOrCalendar() override;
 
 private:
     struct Permission {

@@ -17,7 +17,7 @@ constexpr qreal tileGap = 16;
 class LanguageTile final : public QoDoubleStateButton {
 public:
     LanguageTile(QPointF pos, const QString& code, const QString& name)
-        : QoDoubleStateButton({pos, tileSize}, {}, ToggleLook::Filled, Theme::accent),
+        : QoDoubleStateButton({pos, tileSize}, {}, ToggleLook::Card, Theme::accent),
           m_name(add<TextField>(QRectF(0, 124, tileSize.width(), 40), Theme::button.sized(18), name))
     {
         setName("flag" + code);

@@ -13,18 +13,18 @@ constexpr qreal menuItemGap = 1;
 constexpr qreal arrowStep = 10;
 constexpr Milliseconds arrowRepeat = 50ms;
 constexpr qreal padHeight = 34;
-constexpr qreal smallestPad = 96;
-/// Free space that belongs to a tab: it parts the pads, and makes the target a fingertip high.
-constexpr QMarginsF aroundPad{4, (Theme::touchTarget - padHeight) / 2, 3,
+/// Free space that belongs to a tab: it makes the target a fingertip high, and keeps the first pad,
+/// which stands at -2, clear of the strip's edge.
+constexpr QMarginsF aroundPad{2, (Theme::touchTarget - padHeight) / 2, 0,
                               (Theme::touchTarget - padHeight) / 2};
 
 } // namespace
 
 MyTab::MyTab(const QoFuncSubZone& tab, const QColor& color)
-    : QoDoubleStateButton({0, 0, smallestPad, padHeight}, tab.subZoneLabel, ToggleLook::Pill, color)
+    : QoDoubleStateButton({0, 0, 0, padHeight}, {}, ToggleLook::Pill, color)
 {
     idItem = tab.idSubZone;
-    fitWidth(40, smallestPad);
+    configure(true, tab.subZoneLabel, color);
     setScrollRect(QRectF({}, size()) + aroundPad);
 }
 

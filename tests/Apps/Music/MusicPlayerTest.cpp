@@ -12,6 +12,7 @@
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -143,6 +144,57 @@ TEST_F(MusicSection, AnAnswerWithoutATrackStopsTheClock)
     const QStringList shown = ui::shownTexts(ui::find<SpotifyPlayer>());
     advance(20'000ms);
     EXPECT_EQ(ui::shownTexts(ui::find<SpotifyPlayer>()), shown);
+    EXPECT_THAT(music.take(1), ElementsAre(getPlayer));
+}
+
+TEST_F(MusicSection, WithoutADeviceTheTrackIsEmptiedAndTheNoticeShown)
+{
+    music.web.serve("/v1/me/player/devices", R"({"devices":[]})");
+    openSection(6);
+    ui::tap(ui::findNamed("btnLinkToAccount"));
+    agree();
+    ASSERT_TRUE(waitUntil([] { return ui::isSeen(ui::findText(texts().spotify_no_device)); }));
+    const QStringList shown = ui::shownTexts(ui::find<SpotifyPlayer>());
+    EXPECT_THAT(shown, Contains("No Devices!"));
+    EXPECT_THAT(shown, Contains("Playing:"));
+    EXPECT_THAT(shown, Not(Contains(" Trio Lanterna")));
+}
+
+TEST_F(MusicSection, StopHidesTheBarAndAPausedTrackRestsWithPauseLit)
+{
+    link();
+    auto* play = ui::findNamed("musicBtn_Play");
+    auto* pause = ui::findNamed("musicBtn_Stop");
+    // Within the disc, beside the glyph.
+    const auto padOf = [](const DisplayObject* button) {
+        return ui::pixelAt((ui::centreOf(button) + QPointF(0, 20)).toPoint());
+    };
+    const QColor lit = padOf(play);
+    EXPECT_NE(padOf(pause), lit);
+
+    ui::tap(pause);
+    EXPECT_THAT(music.take(1), ElementsAre("PUT /v1/me/player/pause"));
+    EXPECT_FALSE(ui::isSeen(ui::findText("03:00")));
+    advance(1000ms);
+    EXPECT_THAT(music.take(1), ElementsAre(getPlayer));
+    ASSERT_TRUE(sees("In pause:"));
+    EXPECT_EQ(padOf(pause), lit);
+    EXPECT_NE(padOf(play), lit);
+
+    const QStringList shown = ui::shownTexts(ui::find<SpotifyPlayer>());
+    EXPECT_THAT(shown, testing::IsSupersetOf({"00:59", "03:00"}));
+    advance(3000ms);
+    EXPECT_EQ(ui::shownTexts(ui::find<SpotifyPlayer>()), shown);
+}
+
+TEST_F(MusicSection, AnEmptyPlayerAnswerHidesTheTransportAndEndsPolling)
+{
+    link();
+    music.web.serve("/v1/me/player", "", 204);
+    advance(4000ms);
+    ASSERT_TRUE(sees("Nessuna traccia in esecuzione"));
+    EXPECT_FALSE(ui::isSeen(ui::findNamed("musicBtn_Play")));
+    advance(20'000ms);
     EXPECT_THAT(music.take(1), ElementsAre(getPlayer));
 }
 

@@ -3,6 +3,7 @@
 #include "Apps/Preferiti/QoKnobMirror.h"
 #include "Apps/Preferiti/controller/qodPrefAnalogRGB.h"
 #include "Platform/Stage/SkinnedSlider.h"
+#include "QoDevices/controls/util/FeedbackText.h"
 #include "QoDevices/controls/util/rgbChooser.h"
 #include "support/FakePlayback.h"
 
@@ -220,6 +221,8 @@ TEST_F(FavouriteKnobTest, AColourLightShowsItsComponentsAndSendsWhatIsChosen)
         values.append(dial->value());
     EXPECT_THAT(values, ElementsAre(100, 50, 0));
     EXPECT_EQ(qoSettings().dvConfigList.find(9)->front()->qoDvState->stateValue, 0xFF8000);
+    push(S(9, 20, "0;300;7"));
+    EXPECT_EQ(qoSettings().dvConfigList.find(9)->front()->qoDvState->stateValue, 0x00FF07);
 
     for (const char* state : {"10;0;0", "0;0;0", "0"}) {
         push(S(9, 20, state));
@@ -234,6 +237,7 @@ TEST_F(FavouriteKnobTest, AColourLightShowsItsComponentsAndSendsWhatIsChosen)
     const QRectF red = ui::find<rgbChooser>()->sldColors[0]->stageBounds();
     ui::tap(QPointF(red.center().x(), red.top() + 2));
     EXPECT_THAT(sent(), ElementsAre(S(9, 20, "255;128;0")));
+    EXPECT_EQ(qoApp().findOpen<FeedbackText>()->text(), "255;128;0");
 
     ui::tap(QPointF(40, 40));
     EXPECT_FALSE(ui::find<rgbChooser>());

@@ -1,3 +1,4 @@
+#include "Apps/PrefTheme.h"
 #include "Apps/Preferiti/FavouritesTest.h"
 #include "Apps/Preferiti/QoKnob.h"
 #include "Apps/Preferiti/QoPrefPresetButton.h"
@@ -178,6 +179,9 @@ TEST_F(FavouriteTileTest, ANumberShowsItsStepsAndIsSteppedWithinItsRange)
         EXPECT_EQ(ui::shownTexts(tile(3)->visual()), shown) << value;
     }
     EXPECT_THAT(ui::shownTexts(tile(4)->visual()), ElementsAre("3"));
+    push(S(3, 1, 100.44));
+    EXPECT_EQ(ui::findText("100.", tile(3)->visual())->textColor(), prefTheme().mainColor);
+    EXPECT_EQ(ui::findText("4", tile(3)->visual())->textColor(), prefTheme().lightColor);
 
     const auto* pair = ui::find<PrefButtonPair>(tile(3));
     push(S(3, 1, 0.2));

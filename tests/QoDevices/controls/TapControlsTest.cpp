@@ -273,6 +273,20 @@ TEST_F(TapControls, NumberSendsTheRawSumAndShowsItClean)
     EXPECT_THAT(sent(), ElementsAre(S(32, 1, 0)));
 }
 
+TEST_F(TapControls, ANumberTappedBetweenItsButtonsFirstRepeatsItsValueOrNothing)
+{
+    show({{.id = 33, .icon = "ico20000", .type = "qodAnalogNumber", .min = 5, .max = 30, .value = "Guasto"}});
+    ui::tap(middle);
+    EXPECT_THAT(sent(), IsEmpty());
+    server.setState(33, 1, 21);
+    ui::tap(middle);
+    EXPECT_THAT(sent(), ElementsAre(S(33, 1, 21)));
+    ui::tap(button(icon(33), Direction::Up));
+    server.setState(33, 1, "Guasto");
+    ui::tap(middle);
+    EXPECT_THAT(sent(), ElementsAre(S(33, 1, 22), S(33, 1, 1)));
+}
+
 TEST_F(TapControls, ScheduleRowsAreWordedByTheController)
 {
     show({{.id = 1},

@@ -54,7 +54,8 @@ TEST(DeviceValues, FractionIsAlwaysUsable)
 TEST(ColorValues, TextsArePackedPartByPart)
 {
     const std::pair<const char*, QRgb> cases[] = {
-        {"255;128;0", 0xFF8000}, {"1", 0x010000}, {"", 0}, {"x;2.9;3;4", 0x000203}, {"0;256;0", 0x010000}};
+        {"255;128;0", 0xFF8000}, {"1", 0x010000},       {"", 0},
+        {"x;2.9;3;4", 0x000203}, {"0;256;0", 0x00FF00}, {"1e12;-1;7", 0xFF0007}};
     for (const auto& [text, color] : cases)
         EXPECT_EQ(ColorValues::fromText(text), color) << text;
 }

@@ -294,7 +294,7 @@ TEST_F(CameraViewerTest, TheIconsOfAMapOpenTheirViewers)
             .id = id, .icon = picture, .type = "qodPopup", .x = 100.0 * id, .section = 5, .uom = unit};
     };
     server.setDevices({icon(1, "ico15001", "jpg:" + camera.address("/s.jpg")),
-                       icon(2, "ico15000", "mjpg:" + camera.address("/v")),
+                       icon(2, "ico15001", "mjpg:" + camera.address("/v")),
                        icon(3, "ico15002", "videocitofono")});
     const QList<QoDevice*> icons = ui::findAll<QoDevice>(openSection(5));
     ASSERT_EQ(icons.size(), 3);

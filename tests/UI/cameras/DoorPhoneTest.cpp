@@ -147,6 +147,23 @@ TEST_F(DoorPhoneTest, EachLockButtonOpensItsOwnLock)
     EXPECT_THAT(sent(), IsEmpty());
 }
 
+TEST_F(DoorPhoneTest, ALockWithoutADeviceHasNoOpenButton)
+{
+    // A camera of the loopback one, or the panel would look for its built-in door camera.
+    const QString door = QString(R"(<camera id="0" url="%1"/>)").arg(camera.address("/0.jpg"));
+    server.setDocument(
+        "qoui-settings.c",
+        (R"(<qoui-settings><doorscom><sip/><flat/><cameras>)" + door +
+         R"(</cameras><locks><lock id="0" desc="Cancello"/><lock id="1" idDv="41" desc="Porta"/>)"
+         R"(</locks></doorscom></qoui-settings>)")
+            .toUtf8());
+    ring();
+    EXPECT_TRUE(ui::findText("Cancello"));
+    EXPECT_FALSE(ui::findNamed("btnOpen0"));
+    ui::tap(ui::findNamed("btnOpen1"));
+    EXPECT_THAT(sent(), ElementsAre(Doc::S(41, 0, 2)));
+}
+
 TEST_F(DoorPhoneTest, ThumbnailsLoadOnceAndChooseTheCamera)
 {
     camera.web.serve("/small0.jpg", {}, 500);

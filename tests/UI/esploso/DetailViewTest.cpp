@@ -41,6 +41,23 @@ TEST_F(DetailViewTest, ShowsOnlyItsOwnListSendsPresetsAndReturnsTheListOnClosing
     EXPECT_FALSE(view());
 }
 
+TEST_F(DetailViewTest, OnlyTheIconsNameHidesWhileTheViewIsOpen)
+{
+    device.value = "21";
+    open(list({}));
+    EXPECT_FALSE(ui::isSeen(icon()->nameLabel()));
+    const TextField* preset = ui::findText("Comfort", icon());
+    ASSERT_TRUE(preset);
+    EXPECT_TRUE(ui::isSeen(preset));
+    EXPECT_EQ(preset->alpha(), 1);
+
+    ui::tap(emptySpot);
+    tap(emptySpot);
+    ASSERT_FALSE(view());
+    EXPECT_TRUE(ui::isSeen(icon()->nameLabel()));
+    EXPECT_EQ(icon()->nameLabel()->alpha(), 1);
+}
+
 TEST_F(DetailViewTest, ClosedBeforeItsListHasComeItSendsNothing)
 {
     openUnanswered();

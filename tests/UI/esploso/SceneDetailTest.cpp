@@ -65,6 +65,31 @@ TEST_F(SceneDetailTest, ABoxAsksForTheOppositeAndChangesOnlyWithTheAnswer)
     EXPECT_THAT(sent(), ElementsAre(manage.arg("<isghome>1</isghome>")));
 }
 
+TEST_F(SceneDetailTest, TheGroupsComeBackInPlaceOrFromTheLeftAfterAPane)
+{
+    openScene();
+    const DisplayObject* group = ui::findText("Amazon Alexa")->displayParent()->displayParent();
+    const qreal rest = group->x();
+    for (const bool withPane : {false, true}) {
+        tap("AGGIUNGI AZIONE");
+        EXPECT_FALSE(ui::isSeen(group));
+        if (withPane) {
+            tap("SETTIMANALE");
+            tap("ANNULLA");
+        }
+        ui::tapText("ANNULLA");
+        advance(60ms);
+        EXPECT_GT(group->alpha(), 0);
+        if (withPane)
+            EXPECT_LT(group->x(), rest - 100);
+        else
+            EXPECT_EQ(group->x(), rest);
+        settle();
+        EXPECT_EQ(group->x(), rest);
+        EXPECT_EQ(group->alpha(), 1);
+    }
+}
+
 TEST_F(SceneDetailTest, AnOlderServerGetsNoCloudGroupAndTheEditorHidesTheRest)
 {
     scene.readOnly = true;

@@ -2,6 +2,8 @@
 #include "QoDevices/controls/ControlArt.h"
 #include "QoDevices/controls/util/FeedbackText.h"
 #include "QoDevices/controls/util/rgbChooser.h"
+#include "Toolkit/QoSimpleButton.h"
+#include "UI/esploso/QoCalendar.h"
 
 #include <QScopeGuard>
 
@@ -113,8 +115,18 @@ TEST_F(ScheduleEditing, APastOneShotIsRefusedUntilItIsMadeWeekly)
 TEST_F(ScheduleEditing, TheCalendarGivesDatesAndLeavesTheTime)
 {
     const QString comfort = Doc::S(24, 1, 21);
+    server.setSections({{.color = 0x3E84CA}});
     edit({.time = "07;30", .weekly = "0;1;0;1;0;0;0", .state = comfort});
     tap("CALENDARIO");
+    // Only the days and the options take the fixed section colour.
+    const auto colourOf = [](const QString& caption) {
+        return static_cast<const Button*>(ui::findText(caption)->displayParent())->color();
+    };
+    ASSERT_NE(Theme::funcColor(), Theme::sectionColor(qoSettings().currentFuncZoneNum));
+    EXPECT_EQ(colourOf("Ven"), Theme::funcColor());
+    EXPECT_EQ(ui::find<QoCalendar>()->findChildren<QoSimpleButton*>().first()->color(), Theme::funcColor());
+    for (const char* caption : {"15", "Ripetizione Mensile", "Deseleziona tutto"})
+        EXPECT_EQ(colourOf(caption), Theme::sectionColor(qoSettings().currentFuncZoneNum)) << caption;
     tap("Ven");
     tap("CONFERMA");
     expectSaved({.date = "2024;03;04", .time = "07;30", .weekly = "0;1;0;1;0;1;0", .state = comfort});

@@ -88,6 +88,16 @@ TEST_F(QoPwCheckTest, AWrongPinIsRefusedAndTheRightOneContinuesTheChain)
     EXPECT_EQ(server.requests().count("/client/1/qogeo-map.c"), 1);
 }
 
+TEST_F(QoPwCheckTest, AnEmptyListLetsAnEmptyStoredPinPassSilently)
+{
+    server.pinList = "";
+    reachLogin();
+    EXPECT_FALSE(dialog());
+    finishConnecting();
+    EXPECT_EQ(server.requests().count("/client/1/qogeo-map.c"), 1);
+    EXPECT_EQ(qoSettings().kxMasterPin, "");
+}
+
 TEST_F(QoPwCheckTest, AChangeWalksThreeStepsAndWritesTheWholeList)
 {
     reachLogin();

@@ -124,14 +124,18 @@ TEST_F(Strips, EachSectionKeepsItsOwnTab)
     const QList<MyTab*> shown = ui::findAll<MyTab>();
     ASSERT_EQ(shown.size(), 3);
     EXPECT_EQ(shown[0]->x(), -2);
+    for (const MyTab* tab : shown) {
+        EXPECT_NEAR(tab->size().width(), tab->label_tf->textWidth() + 10, 1);
+        EXPECT_FALSE(tab->label_tf->isElided());
+    }
     EXPECT_EQ(shown[2]->x(), shown[1]->x() + shown[1]->outerWidth() + 1);
-    EXPECT_FALSE(shown[1]->label_tf->isElided());
 
     const QSignalSpy requests(ui::find<QoSubFunctionMenu>(), &QoSubFunctionMenu::subFuncChangeRequested);
     ui::tapText("A", &tabs());
     EXPECT_THAT(selected(tabs()), ElementsAre("A"));
     EXPECT_EQ(requests.count(), 0);
-    ui::tapText("C", &tabs());
+    // Above the pad, but within a fingertip's height.
+    ui::tap(ui::centreOf(shown[2]) - QPointF(0, Theme::touchTarget / 2 - 2));
     EXPECT_EQ(first->curSubFunction(), 2);
     EXPECT_EQ(qoSettings().currentSubFuncZoneNum, 2);
 
@@ -148,7 +152,7 @@ TEST_F(Strips, EachSectionKeepsItsOwnTab)
 TEST_F(Strips, TabsScrollOnlyWhenTheyOverflow)
 {
     server.setSections(
-        {{.id = 1, .tabs = {"A", "B"}}, {.id = 2, .tabs = QStringList(9, "Stanza") << "Ultima"}});
+        {{.id = 1, .tabs = {"A", "B"}}, {.id = 2, .tabs = QStringList(14, "Stanza") << "Ultima"}});
     openSection(1);
     ui::drag({260, 97}, {110, 97});
     EXPECT_EQ(tabs().scrollP()->x(), 0);

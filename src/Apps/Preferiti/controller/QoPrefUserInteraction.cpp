@@ -26,9 +26,14 @@ void QoPrefUserInteraction::takeTapsOn(DisplayObject* picture)
 
 void QoPrefUserInteraction::sendDvState(const QoDvState& state) const
 {
-    m_tile.sendDvState(state);
     const QString preset = m_tile.verifyAndGetPreset(state.stateValue);
-    FeedbackText::show(preset.isEmpty() ? Numbers::toText(state.stateValue) : preset, {-50, -80});
+    sendDvState(state, preset.isEmpty() ? Numbers::toText(state.stateValue) : preset);
+}
+
+void QoPrefUserInteraction::sendDvState(const QoDvState& state, const QString& shown) const
+{
+    m_tile.sendDvState(state);
+    FeedbackText::show(shown, {-50, -80});
 }
 
 void QoPrefUserInteraction::sendDefaultState()

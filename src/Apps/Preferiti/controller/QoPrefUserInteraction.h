@@ -28,7 +28,9 @@ protected:
     virtual void mouseClick() {}
 
     /// Sends, and shows the preset's name or the value near the finger.
+    /// The feedback label shows the preset name or the value, or else `shown`.
     void sendDvState(const QoDvState& state) const;
+    void sendDvState(const QoDvState& state, const QString& shown) const;
     /// Switches to the other end of the range; a push button flashes.
     void sendDefaultState();
 

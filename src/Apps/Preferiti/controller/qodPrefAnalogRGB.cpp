@@ -66,7 +66,8 @@ void qodPrefAnalogRGB::newRGBColor(QRgb color)
     showSwatch(color);
     m_tempQoDvState.stateType = QoDvState::stateTypeColor;
     m_tempQoDvState.stateValueStr = ColorValues::toText(color);
-    sendDvState(m_tempQoDvState);
+    // Its number is no colour: the label shows the text.
+    sendDvState(m_tempQoDvState, m_tempQoDvState.stateValueStr);
 }
 
 void qodPrefAnalogRGB::showSwatch(QRgb color)

@@ -32,6 +32,7 @@ TextFormat figuresFormat(int size)
 TextFormat decimalsFormat(int figuresSize)
 {
     TextFormat format = figuresFormat(figuresSize * 4 / 5).aligned(Qt::AlignRight);
+    format.color = prefTheme().lightColor;
     format.letterSpacing = -1;
     return format;
 }

@@ -4,11 +4,15 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace ColorValues {
 
 QRgb combineRGB(double red, double green, double blue)
 {
-    return Numbers::toUint32(red) << 16 | Numbers::toUint32(green) << 8 | Numbers::toUint32(blue);
+    // A part above 255 would spill into the next channel.
+    const auto part = [](double value) { return Numbers::toUint32(std::clamp(value, 0.0, 255.0)); };
+    return part(red) << 16 | part(green) << 8 | part(blue);
 }
 
 QRgb fromText(const QString& text)

@@ -6,7 +6,7 @@
 /// Colours as devices carry them: 0xRRGGBB without alpha, or the text "red;green;blue".
 namespace ColorValues {
 
-/// Fractions are dropped and no number counts as 0; nothing is held to 255.
+/// Fractions are dropped, no number counts as 0, and a part is held between 0 and 255.
 QRgb combineRGB(double red, double green, double blue);
 /// A missing part counts as 0.
 QRgb fromText(const QString& text);
