@@ -9,6 +9,7 @@
 #include "Info/language.h"
 #include "Platform/Host/Host.h"
 #include "Platform/Net/AppFile.h"
+#include "Platform/Stage/NativeTextBox.h"
 #include "Platform/Stage/Stage.h"
 #include "Platform/Stage/TextField.h"
 #include "Platform/Stage/Tween.h"
@@ -27,6 +28,7 @@
 #include "UI/screens/QoPwCheck.h"
 #include "UI/screens/StartScreen.h"
 
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QSysInfo>
 
@@ -128,7 +130,11 @@ void DaDovevavozezEZIR::loadOptions()
 
 void DaDovevavozezEZIR::changeLanguage()
 {
-    const AppFile file{"language", qoSettings().chosenLanguage + ".txt"};
+    const QString& code = qoSettings().chosenLanguage;
+    NativeTextBox::setKeyboardLanguage(QLocale(code == u"RUS"   ? "ru_RU"
+                                               : code == u"ENG" ? "en_GB"
+                                                                : "it_IT"));
+    const AppFile file{"language", code + ".txt"};
     m_languageFile = file.read(this, [this, file](const Response& response) {
         if (response.ok() && texts().applyFile(response.body))
             texts().updateMonthsAndDaysArrays();

@@ -3,6 +3,9 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QLocale>
+
+#include <dlfcn.h>
 
 namespace {
 
@@ -14,6 +17,19 @@ public:
         return query == Qt::ImEnterKeyType ? QVariant(Qt::EnterKeyDone) : QLineEdit::inputMethodQuery(query);
     }
 };
+
+Qt::InputMethodHints hintsFor(NativeTextBox::Keyboard keyboard)
+{
+    using Keyboard = NativeTextBox::Keyboard;
+    switch (keyboard) {
+    case Keyboard::Text: return Qt::ImhNone;
+    case Keyboard::Number: return Qt::ImhDigitsOnly | Qt::ImhNoPredictiveText;
+    case Keyboard::MaskedNumber:
+        return Qt::ImhDigitsOnly | Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText |
+               Qt::ImhNoAutoUppercase;
+    }
+    return Qt::ImhNone;
+}
 
 } // namespace
 
@@ -29,11 +45,35 @@ NativeTextBox::NativeTextBox(const QRectF& area, const TextFormat& format, Keybo
     m_edit->setContextMenuPolicy(Qt::NoContextMenu);
     if (keyboard == Keyboard::MaskedNumber)
         m_edit->setEchoMode(QLineEdit::Password);
-    if (keyboard != Keyboard::Text)
-        m_edit->setInputMethodHints(m_edit->inputMethodHints() | Qt::ImhFormattedNumbersOnly);
+    m_edit->setInputMethodHints(m_edit->inputMethodHints() | hintsFor(keyboard));
 
     connect(m_edit, &QLineEdit::textEdited, this, &NativeTextBox::edited);
     setWidget(m_edit);
+}
+
+NativeTextBox::~NativeTextBox()
+{
+    // The window may have taken the box with it.
+    if (const QWidget* edit = widget(); edit && edit->hasFocus())
+        QGuiApplication::inputMethod()->hide();
+}
+
+// Its layout follows its own settings, not QLocale. They are no public interface outside QML, so they are
+// reached through its library, which is loaded with the input method or not at all.
+void NativeTextBox::setKeyboardLanguage(const QLocale& locale)
+{
+    void* library = dlopen("libQt6VirtualKeyboard.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (!library)
+        return;
+    using Instance = void* (*)();
+    using SetLocale = void (*)(void*, const QString&);
+    const auto instance =
+        reinterpret_cast<Instance>(dlsym(library, "_ZN17QtVirtualKeyboard8Settings8instanceEv"));
+    const auto setLocale =
+        reinterpret_cast<SetLocale>(dlsym(library, "_ZN17QtVirtualKeyboard8Settings9setLocaleERK7QString"));
+    if (instance && setLocale)
+        setLocale(instance(), locale.name());
+    dlclose(library);
 }
 
 QString NativeTextBox::text() const
@@ -62,5 +102,8 @@ bool NativeTextBox::eventFilter(QObject*, QEvent* event)
 {
     if (event->type() == QEvent::Show)
         m_edit->setFocus();
+    // Covered, as by a popup: the keyboard would type into nothing that shows.
+    else if (event->type() == QEvent::Hide && m_edit->hasFocus())
+        QGuiApplication::inputMethod()->hide();
     return false;
 }

@@ -4,16 +4,22 @@
 #include "Platform/Stage/WidgetHost.h"
 
 class QLineEdit;
+class QLocale;
 
 /// A one-line entry box that brings up the device's own keyboard. It draws no background.
 class NativeTextBox final : public WidgetHost {
     Q_OBJECT
 
 public:
-    /// A masked entry cannot be copied and teaches no input method.
+    /// A number asks for digits. A masked entry cannot be copied and teaches no input method.
     enum class Keyboard { Text, Number, MaskedNumber };
 
     NativeTextBox(const QRectF& area, const TextFormat& format, Keyboard keyboard);
+    /// Closes the keyboard when the box had it.
+    ~NativeTextBox() override;
+
+    /// The layout of Qt's on-screen keyboard, from now on. Does nothing with any other input method.
+    static void setKeyboardLanguage(const QLocale& locale);
 
     Keyboard keyboard() const { return m_keyboard; }
     QString text() const;
