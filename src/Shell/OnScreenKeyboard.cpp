@@ -2,9 +2,11 @@
 
 #include "Platform/Store/Deployment.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLoggingCategory>
+#include <QWidget>
 
 #include <array>
 #include <utility>
@@ -71,6 +73,14 @@ bool choose(bool onPanel, const QString& setting, const QStringList& missing)
 bool choose(bool onPanel)
 {
     return choose(onPanel, deployment().onScreenKeyboard, missingParts());
+}
+
+void letGoAtQuit()
+{
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] {
+        if (QWidget* typing = QApplication::focusWidget())
+            typing->clearFocus();
+    });
 }
 
 } // namespace OnScreenKeyboard

@@ -18,4 +18,9 @@ bool choose(bool onPanel, const QString& setting, const QStringList& missing);
 /// The same with this installation's setting and parts.
 bool choose(bool onPanel);
 
+/// Qt's keyboard takes its windows down as the event loop ends, but a later change of focus still reaches
+/// them. So the focus goes first. Call before any text entry opens, so that this runs before the keyboard's
+/// own.
+void letGoAtQuit();
+
 } // namespace OnScreenKeyboard

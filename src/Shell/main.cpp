@@ -71,6 +71,7 @@ int main(int argc, char** argv)
     OnScreenKeyboard::choose(options.fullscreen || !options.hostSocket.isEmpty());
 
     QApplication application(argc, argv);
+    OnScreenKeyboard::letGoAtQuit();
     quitOnTermination(application);
     Theme::installFonts();
     qoSettings().isSimulator = TESMORA_SIMULATOR;

@@ -51,13 +51,6 @@ NativeTextBox::NativeTextBox(const QRectF& area, const TextFormat& format, Keybo
     setWidget(m_edit);
 }
 
-NativeTextBox::~NativeTextBox()
-{
-    // The window may have taken the box with it.
-    if (const QWidget* edit = widget(); edit && edit->hasFocus())
-        QGuiApplication::inputMethod()->hide();
-}
-
 // Its layout follows its own settings, not QLocale. They are no public interface outside QML, so they are
 // reached through its library, which is loaded with the input method or not at all.
 void NativeTextBox::setKeyboardLanguage(const QLocale& locale)
@@ -102,8 +95,5 @@ bool NativeTextBox::eventFilter(QObject*, QEvent* event)
 {
     if (event->type() == QEvent::Show)
         m_edit->setFocus();
-    // Covered, as by a popup: the keyboard would type into nothing that shows.
-    else if (event->type() == QEvent::Hide && m_edit->hasFocus())
-        QGuiApplication::inputMethod()->hide();
     return false;
 }

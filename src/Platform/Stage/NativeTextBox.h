@@ -15,8 +15,6 @@ public:
     enum class Keyboard { Text, Number, MaskedNumber };
 
     NativeTextBox(const QRectF& area, const TextFormat& format, Keyboard keyboard);
-    /// Closes the keyboard when the box had it.
-    ~NativeTextBox() override;
 
     /// The layout of Qt's on-screen keyboard, from now on. Does nothing with any other input method.
     static void setKeyboardLanguage(const QLocale& locale);
