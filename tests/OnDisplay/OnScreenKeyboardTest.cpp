@@ -2,6 +2,7 @@
 
 #include "Core/AppFolder.h"
 #include "Platform/Stage/NativeTextBox.h"
+#include "Platform/Stage/Shape.h"
 #include "Toolkit/Panel.h"
 #include "Toolkit/QoTextField.h"
 #include "support/StageTest.h"
@@ -115,9 +116,17 @@ TEST_F(OnScreenKeyboardTest, ItsLayoutFollowsTheLanguage)
     }
 }
 
-TEST_F(OnScreenKeyboardTest, ItClosesWhenTheOverlayEndsWithoutAConfirm)
+TEST_F(OnScreenKeyboardTest, ItClosesUnderAPopupAndWhenTheOverlayEndsWithoutAConfirm)
 {
     ASSERT_TRUE(opens(name));
+    // As the notice of a lost link does.
+    auto* popup = stage.add<Shape>(QRectF(0, 0, 1024, 768), [](QPainter&) {});
+    popup->setCoversWidgets(true);
+    EXPECT_TRUE(waitUntil([] { return !keyboardShows(); }));
+    popup->dispose();
+    ui::tap(beside);
+
+    ASSERT_TRUE(opens(port));
     panel->dispose();
     EXPECT_TRUE(waitUntil([] { return !keyboardShows(); }));
 }
