@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QProcess>
@@ -86,20 +87,28 @@ protected:
     Panel* panel = root->add<Panel>(Panel::centred({600, 400}), "Title");
     TextField* name = Toolkit::addInputField(panel, {300, 300, 300, 52}, EntryKind::TEXT);
     TextField* port = Toolkit::addInputField(panel, {300, 400, 300, 52}, EntryKind::NUMBER, "90");
+    TextField* pin = Toolkit::addInputField(panel, {300, 500, 300, 52}, EntryKind::PASSWORD, "90");
 };
 
 TEST_F(OnScreenKeyboardTest, ANumberGetsDigitsAndTheKeysTypeUntilATapBesideCloses)
 {
-    ASSERT_TRUE(opens(port));
-    EXPECT_TRUE(waitUntil([] { return key("8") != nullptr; }));
-    EXPECT_FALSE(key("q"));
-    press("8");
-    EXPECT_EQ(ui::find<NativeTextBox>()->text(), "908");
-    EXPECT_EQ(port->text(), "90");
+    for (TextField* field : {port, pin}) {
+        const std::string name = field->name().toStdString();
+        ASSERT_TRUE(opens(field)) << name;
+        EXPECT_TRUE(waitUntil([] { return key("8") != nullptr; })) << name;
+        EXPECT_FALSE(key("q")) << name;
+        for (const char* digit : {"4", "7", "8"})
+            press(digit);
+        auto* box = qobject_cast<QLineEdit*>(ui::find<NativeTextBox>()->widget());
+        EXPECT_EQ(box->text(), "90478") << name;
+        EXPECT_EQ(box->displayText() == box->text(), field == port) << name;
+        EXPECT_EQ(field->text(), "90") << name;
 
-    ui::tap(beside);
-    EXPECT_EQ(port->text(), "908");
-    EXPECT_TRUE(waitUntil([] { return !keyboardShows(); }));
+        ui::tap(beside);
+        EXPECT_EQ(field->text(), "90478") << name;
+        EXPECT_TRUE(waitUntil([] { return !keyboardShows(); })) << name;
+    }
+    EXPECT_FALSE(loggedLines().join(' ').contains("478"));
 }
 
 TEST_F(OnScreenKeyboardTest, ItsLayoutFollowsTheLanguage)
