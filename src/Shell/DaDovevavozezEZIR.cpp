@@ -28,7 +28,6 @@
 #include "UI/screens/QoPwCheck.h"
 #include "UI/screens/StartScreen.h"
 
-#include <QLocale>
 #include <QLoggingCategory>
 #include <QSysInfo>
 
@@ -131,9 +130,10 @@ void DaDovevavozezEZIR::loadOptions()
 void DaDovevavozezEZIR::changeLanguage()
 {
     const QString& code = qoSettings().chosenLanguage;
-    NativeTextBox::setKeyboardLanguage(QLocale(code == u"RUS"   ? "ru_RU"
-                                               : code == u"ENG" ? "en_GB"
-                                                                : "it_IT"));
+    NativeTextBox::setKeyboardLanguages(code == u"RUS"   ? "ru_RU"
+                                        : code == u"ENG" ? "en_GB"
+                                                         : "it_IT",
+                                        {"it_IT", "en_GB", "ru_RU"});
     const AppFile file{"language", code + ".txt"};
     m_languageFile = file.read(this, [this, file](const Response& response) {
         if (response.ok() && texts().applyFile(response.body))

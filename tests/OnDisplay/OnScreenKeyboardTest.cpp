@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QLocale>
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QQuickItem>
@@ -36,7 +35,7 @@ protected:
     }
     ~OnScreenKeyboardTest() override
     {
-        NativeTextBox::setKeyboardLanguage(QLocale("it_IT"));
+        NativeTextBox::setKeyboardLanguages("it_IT", {});
         QLoggingCategory::setFilterRules("tesmora.*=true");
     }
 
@@ -115,7 +114,7 @@ TEST_F(OnScreenKeyboardTest, ItsLayoutFollowsTheLanguage)
 {
     const std::pair<const char*, const char*> languages[] = {{"ru_RU", "й"}, {"en_GB", "q"}, {"it_IT", "q"}};
     for (const auto& [locale, letter] : languages) {
-        NativeTextBox::setKeyboardLanguage(QLocale(locale));
+        NativeTextBox::setKeyboardLanguages(locale, {"it_IT", "en_GB", "ru_RU"});
         ASSERT_TRUE(opens(name)) << locale;
         EXPECT_TRUE(waitUntil([letter] { return key(letter) != nullptr; })) << locale;
         press(letter);

@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QLocale>
 
 #include <dlfcn.h>
 
@@ -53,19 +52,24 @@ NativeTextBox::NativeTextBox(const QRectF& area, const TextFormat& format, Keybo
 
 // Its layout follows its own settings, not QLocale. They are no public interface outside QML, so they are
 // reached through its library, which is loaded with the input method or not at all.
-void NativeTextBox::setKeyboardLanguage(const QLocale& locale)
+void NativeTextBox::setKeyboardLanguages(const QString& locale, const QStringList& offered)
 {
     void* library = dlopen("libQt6VirtualKeyboard.so.6", RTLD_LAZY | RTLD_NOLOAD);
     if (!library)
         return;
     using Instance = void* (*)();
     using SetLocale = void (*)(void*, const QString&);
+    using SetLocales = void (*)(void*, const QStringList&);
     const auto instance =
         reinterpret_cast<Instance>(dlsym(library, "_ZN17QtVirtualKeyboard8Settings8instanceEv"));
     const auto setLocale =
         reinterpret_cast<SetLocale>(dlsym(library, "_ZN17QtVirtualKeyboard8Settings9setLocaleERK7QString"));
-    if (instance && setLocale)
-        setLocale(instance(), locale.name());
+    const auto setActiveLocales = reinterpret_cast<SetLocales>(
+        dlsym(library, "_ZN17QtVirtualKeyboard8Settings16setActiveLocalesERK5QListI7QStringE"));
+    if (instance && setLocale && setActiveLocales) {
+        setActiveLocales(instance(), offered);
+        setLocale(instance(), locale);
+    }
     dlclose(library);
 }
 

@@ -3,8 +3,9 @@
 #include "Platform/Stage/TextFormat.h"
 #include "Platform/Stage/WidgetHost.h"
 
+#include <QStringList>
+
 class QLineEdit;
-class QLocale;
 
 /// A one-line entry box that brings up the device's own keyboard. It draws no background.
 class NativeTextBox final : public WidgetHost {
@@ -16,8 +17,9 @@ public:
 
     NativeTextBox(const QRectF& area, const TextFormat& format, Keyboard keyboard);
 
-    /// The layout of Qt's on-screen keyboard, from now on. Does nothing with any other input method.
-    static void setKeyboardLanguage(const QLocale& locale);
+    /// The layout of Qt's on-screen keyboard from now on, by locale name, and those its language key offers.
+    /// Does nothing with any other input method.
+    static void setKeyboardLanguages(const QString& locale, const QStringList& offered);
 
     Keyboard keyboard() const { return m_keyboard; }
     QString text() const;
