@@ -2,6 +2,7 @@
 
 #include "Core/AppFolder.h"
 #include "Info/QoSettings.h"
+#include "Platform/Store/UserFolders.h"
 #include "Shell/SavedChoices.h"
 #include "support/HomeServer.h"
 #include "support/TestEnvironment.h"
@@ -201,5 +202,47 @@ void programIdleOn150Icons(benchmark::State& state)
     screen.close(process);
 }
 BENCHMARK(programIdleOn150Icons)->Arg(150)->Arg(5000)->Iterations(1);
+
+/// A panel on its start screen, then typing: with the on-screen keyboard off (0) or chosen as on a panel (1).
+/// The keyboard's own part is built at the first entry, so the figures before it should match.
+void programPanelBeforeAndAfterTheFirstEntry(benchmark::State& state)
+{
+    constexpr int idleSeconds = 5;
+    TestEnvironment::reset();
+    const bool keyboard = state.range(0) != 0;
+    if (!UserFolders::writePrivate(UserFolders::config() + "/settings.ini",
+                                   keyboard ? "onScreenKeyboard = auto\n" : "onScreenKeyboard = off\n"))
+        throw std::runtime_error("Cannot write the settings");
+    const Screen screen;
+    for ([[maybe_unused]] auto iteration : state) {
+        QProcess process;
+        screen.launch(process, tesmora(), {"--fullscreen"});
+        state.SetIterationTime(secondsUntil([&] { return screen.at(backdropPoint) != 0; }));
+        screen.close(process);
+    }
+
+    QProcess process;
+    screen.launch(process, tesmora(), {"--fullscreen"});
+    secondsUntil([&] { return screen.at(backdropPoint) != 0; });
+    pass(2000);
+    const double before = cpuSeconds(process);
+    pass(idleSeconds * 1000);
+    state.counters["idlePercentOfACore"] = (cpuSeconds(process) - before) * 100 / idleSeconds;
+    state.counters["residentMbBefore"] = megabytes(process, "Rss:");
+    state.counters["proportionalMbBefore"] = megabytes(process, "Pss:");
+
+    // "Nuovo impianto", then the name field.
+    for (const QStringList& tap : {QStringList{"690", "330"}, QStringList{"450", "158"}}) {
+        QProcess finger;
+        screen.launch(finger, "xdotool", QStringList{"mousemove"} + tap + QStringList{"click", "1"});
+        finger.waitForFinished();
+        pass(1000);
+    }
+    pass(2000);
+    state.counters["residentMbAfter"] = megabytes(process, "Rss:");
+    state.counters["proportionalMbAfter"] = megabytes(process, "Pss:");
+    screen.close(process);
+}
+BENCHMARK(programPanelBeforeAndAfterTheFirstEntry)->Arg(0)->Arg(1)->UseManualTime()->Iterations(20);
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "Info/language.h"
 #include "Platform/Host/Host.h"
 #include "Platform/Net/AppFile.h"
+#include "Platform/Stage/NativeTextBox.h"
 #include "Platform/Stage/Stage.h"
 #include "Platform/Stage/TextField.h"
 #include "Platform/Stage/Tween.h"
@@ -135,7 +136,12 @@ void DaDovevavozezEZIR::loadOptions()
 
 void DaDovevavozezEZIR::changeLanguage()
 {
-    const AppFile file{"language", qoSettings().chosenLanguage + ".txt"};
+    const QString& code = qoSettings().chosenLanguage;
+    NativeTextBox::setKeyboardLanguages(code == u"RUS"   ? "ru_RU"
+                                        : code == u"ENG" ? "en_GB"
+                                                         : "it_IT",
+                                        {"it_IT", "en_GB", "ru_RU"});
+    const AppFile file{"language", code + ".txt"};
     m_languageFile = file.read(this, [this, file](const Response& response) {
         if (response.ok() && texts().applyFile(response.body))
             texts().updateMonthsAndDaysArrays();

@@ -4,6 +4,7 @@
 #include "Platform/Stage/Stage.h"
 #include "Platform/Stage/TextField.h"
 #include "Shell/DaDovevavozezEZIR.h"
+#include "Shell/OnScreenKeyboard.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -67,8 +68,10 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName("Tesmora");
     QCoreApplication::setApplicationVersion(TESMORA_VERSION);
     const Options options = readOptions(argc, argv);
+    OnScreenKeyboard::choose(options.fullscreen || !options.hostSocket.isEmpty());
 
     QApplication application(argc, argv);
+    OnScreenKeyboard::letGoAtQuit();
     quitOnTermination(application);
     Theme::installFonts();
     qoSettings().isSimulator = TESMORA_SIMULATOR;

@@ -53,15 +53,25 @@ TEST_F(Program, AnswersItsOptionsWithoutADisplay)
 TEST_F(Program, ConnectsWithoutTheHeavyLibrariesAndEndsCleanlyWhenTerminated)
 {
     saveSystems({server.address()}, true);
-    run({"--fullscreen"});
-    ASSERT_TRUE(server.waitFor("qosynch-ask"));
-    ASSERT_TRUE(waitUntil([this] { return mappedFiles().contains("App8.so"); }));
-    EXPECT_FALSE(mappedFiles().contains("WebEngine"));
-    EXPECT_FALSE(mappedFiles().contains("Multimedia"));
+    // A panel's on-screen keyboard builds itself only for the first text entry.
+    const std::pair<QStringList, QByteArray> cases[] = {
+        {QStringList{"--fullscreen"}, "tesmora.keyboard: Typing with Qt's on-screen keyboard\n"},
+        {QStringList{}, ""},
+    };
+    for (const auto& [arguments, said] : cases) {
+        run(arguments);
+        ASSERT_TRUE(server.waitFor("qosynch-ask"));
+        ASSERT_TRUE(waitUntil([this] { return mappedFiles().contains("App8.so"); }));
+        EXPECT_FALSE(mappedFiles().contains("WebEngine"));
+        EXPECT_FALSE(mappedFiles().contains("Multimedia"));
+        EXPECT_FALSE(mappedFiles().contains("qtvkb"));
+        EXPECT_EQ(mappedFiles().contains("libQt6VirtualKeyboard"), !arguments.isEmpty());
 
-    process.terminate();
-    EXPECT_EQ(exitCode(), 0);
-    EXPECT_EQ(process.readAll(), "");
+        process.terminate();
+        EXPECT_EQ(exitCode(), 0);
+        EXPECT_EQ(process.readAll(), said);
+        server.forget();
+    }
 }
 
 } // namespace

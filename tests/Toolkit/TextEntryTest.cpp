@@ -52,15 +52,23 @@ TEST_F(TextEntryTest, OnlyATapBesideTheBoxWritesBack)
 
 TEST_F(TextEntryTest, TheNamesLastCharacterChoosesTheKeyboard)
 {
-    const std::pair<QString, Keyboard> cases[] = {{"pin_3", Keyboard::MaskedNumber},
-                                                  {"port_2", Keyboard::Number},
-                                                  {"ip_1", Keyboard::Text},
-                                                  {"x3x", Keyboard::Text},
-                                                  {"", Keyboard::Text}};
-    for (const auto& [name, keyboard] : cases) {
+    // What an on-screen keyboard reads: digits for a number, and a PIN is neither shown nor learnt.
+    constexpr Qt::InputMethodHints digits = Qt::ImhDigitsOnly | Qt::ImhNoPredictiveText;
+    constexpr Qt::InputMethodHints secret = digits | Qt::ImhHiddenText | Qt::ImhSensitiveData;
+    const std::tuple<QString, Keyboard, Qt::InputMethodHints> cases[] = {
+        {"pin_3", Keyboard::MaskedNumber, secret},
+        {"port_2", Keyboard::Number, digits},
+        {"ip_1", Keyboard::Text, Qt::ImhNone},
+        {"x3x", Keyboard::Text, Qt::ImhNone},
+        {"", Keyboard::Text, Qt::ImhNone}};
+    for (const auto& [name, keyboard, hints] : cases) {
         field->setName(name);
         ASSERT_TRUE(open());
-        EXPECT_EQ(ui::find<NativeTextBox>()->keyboard(), keyboard) << name.toStdString();
+        auto* box = ui::find<NativeTextBox>();
+        EXPECT_EQ(box->keyboard(), keyboard) << name.toStdString();
+        const auto asked = box->widget()->inputMethodQuery(Qt::ImHints).value<Qt::InputMethodHints>();
+        EXPECT_EQ(asked & (secret | Qt::ImhFormattedNumbersOnly), hints) << name.toStdString();
+        EXPECT_EQ(box->widget()->inputMethodQuery(Qt::ImEnabled).toBool(), true);
         ui::tap(beside);
     }
     EXPECT_EQ(changes, 5);

@@ -57,6 +57,9 @@ TestEnvironment::~TestEnvironment()
 {
     pumpEvents();
     drainNetworkThread();
+    // Ends its event loop as the program does: Qt's on-screen keyboard takes its windows down only then.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
 }
 
 void TestEnvironment::reset()

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 
+#include <dlfcn.h>
+
 namespace {
 
 /// Tells an on-screen keyboard to label its return key as Done.
@@ -14,6 +16,19 @@ public:
         return query == Qt::ImEnterKeyType ? QVariant(Qt::EnterKeyDone) : QLineEdit::inputMethodQuery(query);
     }
 };
+
+Qt::InputMethodHints hintsFor(NativeTextBox::Keyboard keyboard)
+{
+    using Keyboard = NativeTextBox::Keyboard;
+    switch (keyboard) {
+    case Keyboard::Text: return Qt::ImhNone;
+    case Keyboard::Number: return Qt::ImhDigitsOnly | Qt::ImhNoPredictiveText;
+    case Keyboard::MaskedNumber:
+        return Qt::ImhDigitsOnly | Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText |
+               Qt::ImhNoAutoUppercase;
+    }
+    return Qt::ImhNone;
+}
 
 } // namespace
 
@@ -29,11 +44,33 @@ NativeTextBox::NativeTextBox(const QRectF& area, const TextFormat& format, Keybo
     m_edit->setContextMenuPolicy(Qt::NoContextMenu);
     if (keyboard == Keyboard::MaskedNumber)
         m_edit->setEchoMode(QLineEdit::Password);
-    if (keyboard != Keyboard::Text)
-        m_edit->setInputMethodHints(m_edit->inputMethodHints() | Qt::ImhFormattedNumbersOnly);
+    m_edit->setInputMethodHints(m_edit->inputMethodHints() | hintsFor(keyboard));
 
     connect(m_edit, &QLineEdit::textEdited, this, &NativeTextBox::edited);
     setWidget(m_edit);
+}
+
+// Its layout follows its own settings, not QLocale. They are no public interface outside QML, so they are
+// reached through its library, which is loaded with the input method or not at all.
+void NativeTextBox::setKeyboardLanguages(const QString& locale, const QStringList& offered)
+{
+    void* library = dlopen("libQt6VirtualKeyboard.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (!library)
+        return;
+    using Instance = void* (*)();
+    using SetLocale = void (*)(void*, const QString&);
+    using SetLocales = void (*)(void*, const QStringList&);
+    const auto instance =
+        reinterpret_cast<Instance>(dlsym(library, "_ZN17QtVirtualKeyboard8Settings8instanceEv"));
+    const auto setLocale =
+        reinterpret_cast<SetLocale>(dlsym(library, "_ZN17QtVirtualKeyboard8Settings9setLocaleERK7QString"));
+    const auto setActiveLocales = reinterpret_cast<SetLocales>(
+        dlsym(library, "_ZN17QtVirtualKeyboard8Settings16setActiveLocalesERK5QListI7QStringE"));
+    if (instance && setLocale && setActiveLocales) {
+        setActiveLocales(instance(), offered);
+        setLocale(instance(), locale);
+    }
+    dlclose(library);
 }
 
 QString NativeTextBox::text() const

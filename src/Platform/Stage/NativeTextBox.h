@@ -3,6 +3,8 @@
 #include "Platform/Stage/TextFormat.h"
 #include "Platform/Stage/WidgetHost.h"
 
+#include <QStringList>
+
 class QLineEdit;
 
 /// A one-line entry box that brings up the device's own keyboard. It draws no background.
@@ -10,10 +12,14 @@ class NativeTextBox final : public WidgetHost {
     Q_OBJECT
 
 public:
-    /// A masked entry cannot be copied and teaches no input method.
+    /// A number asks for digits. A masked entry cannot be copied and teaches no input method.
     enum class Keyboard { Text, Number, MaskedNumber };
 
     NativeTextBox(const QRectF& area, const TextFormat& format, Keyboard keyboard);
+
+    /// The layout of Qt's on-screen keyboard from now on, by locale name, and those its language key offers.
+    /// Does nothing with any other input method.
+    static void setKeyboardLanguages(const QString& locale, const QStringList& offered);
 
     Keyboard keyboard() const { return m_keyboard; }
     QString text() const;

@@ -40,6 +40,7 @@ constexpr std::array keys{
     Key{"client_id", &Deployment::client_id},
     Key{"clientSecret", &Deployment::clientSecret},
     Key{"redirect_uri", &Deployment::redirect_uri},
+    Key{"onScreenKeyboard", &Deployment::onScreenKeyboard, "auto|on|off"},
 };
 
 bool apply(Deployment& settings, const QString& line)

@@ -26,6 +26,9 @@ struct Deployment {
     QString clientSecret;
     QString redirect_uri;
 
+    /// "auto" (on a panel), "on" or "off": whether to type with Qt's on-screen keyboard.
+    QString onScreenKeyboard = "auto";
+
     /// The defaults, overlaid with the file's valid lines.
     static Deployment read(const QString& path);
 };

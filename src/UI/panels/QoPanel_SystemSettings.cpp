@@ -63,6 +63,13 @@ double portOf(const TextField* field)
     return std::clamp(Numbers::leadingInteger(field->text()), -largestPort, largestPort);
 }
 
+/// Only digits: a port read up to its first letter would be stored as another port.
+bool isPort(const TextField* field)
+{
+    const QString& text = field->text();
+    return std::ranges::all_of(text, [](QChar character) { return character >= u'0' && character <= u'9'; });
+}
+
 bool isPin(const TextField* field)
 {
     return field->text().isEmpty() || Numbers::isNumber(field->text());
@@ -192,8 +199,8 @@ bool QoPanel_SystemSettings::inputCorrect() const
         {inputIP->text().isEmpty(), texts().err_ip_null},
         {inputPort1->text().isEmpty(), texts().err_dati_null},
         {inputPort2->text().isEmpty(), texts().err_web_null},
-        {std::isnan(portOf(inputPort1)), texts().err_nan_dati},
-        {std::isnan(portOf(inputPort2)), texts().err_nan_web},
+        {!isPort(inputPort1), texts().err_nan_dati},
+        {!isPort(inputPort2), texts().err_nan_web},
         {!isPin(inputPassword) || !isPin(inputPasswordSic), texts().err_nan_password},
     };
     for (const auto& [failed, message] : checks) {

@@ -93,7 +93,7 @@ TEST_F(SystemEditorTest, EveryFieldIsStoredAndBlanksStayOnlyInTheName)
     EXPECT_EQ(editor()->inputPort1->text(), "");
     type(editor()->inputNome, " Al mare");
     type(editor()->inputIP, " 127.0. 0.2 ");
-    type(editor()->inputPort1, "6060abc");
+    type(editor()->inputPort1, " 06 060");
     type(editor()->inputPort2, "70 000");
     type(editor()->inputPassword, "1.5");
     type(editor()->inputPasswordSic, "-7");
@@ -133,7 +133,11 @@ TEST_F(SystemEditorTest, RefusedInputAndACancelChangeNothing)
     const std::tuple<TextField*, QString, QString> faults[] = {
         {editor()->inputPasswordSic, "12a", "Il pin e la password devono contenere solamente numeri"},
         {editor()->inputPort2, "web", texts().err_nan_web},
+        {editor()->inputPort2, "9x0", texts().err_nan_web},
+        {editor()->inputPort2, "-1", texts().err_nan_web},
         {editor()->inputPort1, "x1", texts().err_nan_dati},
+        {editor()->inputPort1, "6060abc", texts().err_nan_dati},
+        {editor()->inputPort1, "6.9", texts().err_nan_dati},
         {editor()->inputPort2, "", texts().err_web_null},
         {editor()->inputPort1, "", texts().err_dati_null},
         {editor()->inputIP, " ", texts().err_ip_null},
