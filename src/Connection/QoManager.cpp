@@ -77,6 +77,7 @@ void QoManager::onLinkReport(const eventConnect& report)
 void QoManager::onSocketError()
 {
     m_connError = true;
+    m_isUp = false;
     qoSettings().autoConnectFail = true;
     m_rebuild = Clock::after(this, rebuildDelay, [this] { rebuild(); });
     m_screen.showFailure(texts().war_connessione_persa, FailureButton::Restart);

@@ -24,6 +24,8 @@ public:
     /// Closes the link for good and empties the downloaded collections.
     void resetAll();
 
+    /// A command sent while it is false is lost.
+    bool isLinkUp() const { return m_link && m_isUp; }
     void sendDvState(const QoDvState& state);
     void sendSchedule(const QoScheduleConfig& list);
     /// The protocol has no lock, so it is always granted.

@@ -6,6 +6,7 @@
 
 class ModuleLoader;
 class Navigation;
+class QoDoorPhone;
 class QoPersistentMenu;
 class QoVideoCam;
 class StartScreen;
@@ -50,6 +51,10 @@ public:
     void removeSecure() override;
 
     void SIPCallReceived(const QString& caller) override;
+    /// As a reset that the user asks for ends it.
+    void endDoorCall();
+    /// A notice of the link must not hide the call's buttons.
+    void keepCallOnTop();
     void showCamera(CameraKind kind, const QString& source, bool canBeControlled) override;
 
     bool saveSystemDefault(const QoAddress& system, bool autoConnect, bool reset = true) override;
@@ -91,6 +96,7 @@ private:
     QoPersistentMenu* m_dropDown = nullptr;
     QPointer<StartScreen> m_startScreen;
     QPointer<QoVideoCam> m_qoVideoCam;
+    QPointer<QoDoorPhone> m_sipPanel;
     QString m_pageAddress;
     Transfer m_languageFile;
 };
