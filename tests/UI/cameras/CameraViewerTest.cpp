@@ -2,6 +2,7 @@
 #include "CameraFixture.h"
 #include "Platform/Store/Deployment.h"
 #include "QoDevices/QoDevice.h"
+#include "UI/cameras/CameraRequests.h"
 #include "UI/cameras/MJPEG.h"
 #include "UI/cameras/QoDoorPhone.h"
 #include "UI/cameras/QoVideoCam.h"
@@ -326,6 +327,30 @@ TEST_F(CameraViewerTest, TheBarMovesTheCameraFromPressToRelease)
     EXPECT_EQ(nextMove(), "&user=a%20b&pwd=x%26y%2B");
     press("ptzDown");
     EXPECT_EQ(nextMove(), "command=2&user=a%20b&pwd=x%26y%2B");
+}
+
+TEST_F(CameraViewerTest, EachRequestToACameraWaitsForTheOneBeforeToBeAnsweredOrToTimeOut)
+{
+    camera.web.stall("/decoder_control.cgi");
+    show(CameraKind::JPG, camera.address("/s.jpg"), true);
+    press("ptzLeft");
+    ui::release();
+    press("ptzRight");
+    ui::release();
+    const QStringList order{move(4), move(5), move(6), move(7)};
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        ASSERT_TRUE(waitUntil([&] { return camera.moves().size() == i + 1; }));
+        advance(100ms);
+        EXPECT_EQ(camera.moves(), order.first(i + 1));
+        if (i % 2 == 0) {
+            for (const HttpServer::Exchange& exchange : camera.web.exchanges()) {
+                if (exchange.isOpen() && exchange.request().path.startsWith("/decoder"))
+                    exchange.answer({.body = "ok."});
+            }
+        } else {
+            advance(CameraRequests::answerTimeout);
+        }
+    }
 }
 
 TEST_F(CameraViewerTest, ACameraThatIsMovingStopsWhenItsShowEnds)
