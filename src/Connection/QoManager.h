@@ -58,6 +58,7 @@ private:
     void _init();
     void dropLink();
     void onLinkReport(const eventConnect& report);
+    void onSocketNoParam();
     void onSocketError();
     void rebuild();
     void onConnectionClosed();
@@ -91,6 +92,9 @@ private:
     /// A socket error has happened and the sections have not been drawn since.
     bool m_connError = false;
     int m_reconnectTrying = 0;
+    /// The notice of a missing client settings file, until the next attempt to read it.
+    QString m_missingSettings;
+    bool m_toldMissingSettings = false;
     Timer m_rebuild;
     Timer m_drawing;
 
