@@ -8,6 +8,7 @@
 #include "UI/screens/StartScreen.h"
 #include "support/AppTest.h"
 
+#include <QDir>
 #include <QFile>
 
 using namespace testing;
@@ -58,6 +59,19 @@ TEST_F(Connecting, ATileLeadsThroughTheGateToTheMainMenu)
     EXPECT_FALSE(ui::find<StartScreen>());
     EXPECT_FALSE(ui::find<QoPwCheck>());
     EXPECT_EQ(qoSettings().currentGeoZone, 1);
+}
+
+TEST_F(Connecting, AMissingClientFolderIsNamedInAPopup)
+{
+    removeAppFile("client/client-settings.sc");
+    ASSERT_TRUE(QDir(AppFolder::path() + "/client").removeRecursively());
+    saveSystems({server.address()});
+    const ExpectedWarning logged("Cannot read the client settings");
+    restart();
+    tapTile();
+    EXPECT_TRUE(popupReads("ERR: File not found: client/client-settings.sc"));
+    answerPopup("OK");
+    EXPECT_TRUE(app().startScreen());
 }
 
 TEST_F(Connecting, AClosedLinkMendsItselfUnderAPopup)
