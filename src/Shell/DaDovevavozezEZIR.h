@@ -51,8 +51,7 @@ public:
     void removeSecure() override;
 
     void SIPCallReceived(const QString& caller) override;
-    /// As a reset that the user asks for ends it.
-    void endDoorCall();
+    void endDoorCall() override;
     /// A notice of the link must not hide the call's buttons.
     void keepCallOnTop();
     void showCamera(CameraKind kind, const QString& source, bool canBeControlled) override;

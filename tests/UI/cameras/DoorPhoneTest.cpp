@@ -6,6 +6,7 @@
 #include "Toolkit/QoSimpleButton.h"
 #include "UI/cameras/DoorThumbnail.h"
 #include "UI/cameras/QoDoorPhone.h"
+#include "support/DropDown.h"
 
 namespace {
 
@@ -280,6 +281,17 @@ TEST_F(DoorPhoneTest, ALostLinkLeavesAnAnsweredCallUpAndAUserResetEndsIt)
     ring();
     app().resetSystem();
     EXPECT_THAT(commands(), ElementsAre("setVol 55", "closeVideo 0"));
+
+    // Nor does the host keep the call when it is asked to restart the program.
+    connect();
+    ring();
+    ui::tapText(texts().rispondi_u);
+    commands();
+    DropDown::choose(*this, "RESET");
+    ui::tapText("Tesmora");
+    advance(350ms);
+    EXPECT_THAT(commands(),
+                ElementsAre("SIPAnswer false", "closeVideo 0", "setVol 55", "closeVideo 0", "close"));
 }
 
 TEST_F(DoorPhoneTest, WorksWithoutAHostAndWithoutAConnection)
