@@ -56,10 +56,10 @@ QString callTimeText(Milliseconds elapsed)
 {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(elapsed).count();
     const auto twoDigits = [](qint64 value) { return QString::number(value).rightJustified(2, '0'); };
-    const QString minutesAndSeconds = twoDigits(seconds / 60 % 60) + ':' + twoDigits(seconds % 60);
+    const QString tail = ':' + twoDigits(seconds % 60);
     if (seconds < 3600)
-        return QString::number(seconds / 60) + ':' + twoDigits(seconds % 60);
-    return QString::number(seconds / 3600) + ':' + minutesAndSeconds;
+        return QString::number(seconds / 60) + tail;
+    return QString::number(seconds / 3600) + ':' + twoDigits(seconds / 60 % 60) + tail;
 }
 
 } // namespace
