@@ -9,7 +9,11 @@
 #include "Link/QoSocket.h"
 #include "Platform/Host/Host.h"
 
+#include <QLoggingCategory>
+
 namespace {
+Q_LOGGING_CATEGORY(lcManager, "tesmora.manager", QtWarningMsg)
+
 using FailureButton = QoManagerScreen::FailureButton;
 
 constexpr Milliseconds rebuildDelay = 5000ms;
@@ -38,6 +42,7 @@ void QoManager::_init()
             [this](const QString& text) { m_screen.showNotice(text); });
     connect(m_link, &QoSocket::rebootOrdered, this, [] { host().send(Host::Command::reboot, "ewf"); });
     qoSettings().messageList.clear();
+    m_missingSettings.clear();
     m_link->askQoSettings();
 }
 
@@ -68,18 +73,29 @@ void QoManager::onLinkReport(const eventConnect& report)
     case eventConnect::CONN_LOST: onSocketError(); break;
     case eventConnect::CONN_CLOSE: onConnectionClosed(); break;
     case eventConnect::PARAM_ERR: onParamError(report.argomenti); break;
-    case eventConnect::NO_PARAM:
-        qoSettings().LogIt("No client settings", QoSettings::errLevelCritical);
-        break;
+    case eventConnect::NO_PARAM: onSocketNoParam(); break;
     }
+}
+
+void QoManager::onSocketNoParam()
+{
+    // The link gives the reason with the file's name. Without the file nothing can go on, so say so.
+    m_missingSettings = "ERR: " + qoSettings().lastRequest;
+    qoSettings().LogIt("No client settings", QoSettings::errLevelCritical);
+    if (!std::exchange(m_toldMissingSettings, true))
+        qCWarning(lcManager).noquote() << "Cannot read the client settings:" << qoSettings().lastRequest;
+    m_screen.showFailure(m_missingSettings, FailureButton::Ok);
 }
 
 void QoManager::onSocketError()
 {
     m_connError = true;
+    m_isUp = false;
     qoSettings().autoConnectFail = true;
     m_rebuild = Clock::after(this, rebuildDelay, [this] { rebuild(); });
-    m_screen.showFailure(texts().war_connessione_persa, FailureButton::Restart);
+    // In a panel a missing settings file also counts as a socket error, which must not hide its name.
+    m_screen.showFailure(m_missingSettings.isEmpty() ? texts().war_connessione_persa : m_missingSettings,
+                         FailureButton::Restart);
 }
 
 void QoManager::rebuild()

@@ -24,6 +24,8 @@ public:
     /// Closes the link for good and empties the downloaded collections.
     void resetAll();
 
+    /// A command sent while it is false is lost.
+    bool isLinkUp() const { return m_link && m_isUp; }
     void sendDvState(const QoDvState& state);
     void sendSchedule(const QoScheduleConfig& list);
     /// The protocol has no lock, so it is always granted.
@@ -56,6 +58,7 @@ private:
     void _init();
     void dropLink();
     void onLinkReport(const eventConnect& report);
+    void onSocketNoParam();
     void onSocketError();
     void rebuild();
     void onConnectionClosed();
@@ -89,6 +92,9 @@ private:
     /// A socket error has happened and the sections have not been drawn since.
     bool m_connError = false;
     int m_reconnectTrying = 0;
+    /// The notice of a missing client settings file, until the next attempt to read it.
+    QString m_missingSettings;
+    bool m_toldMissingSettings = false;
     Timer m_rebuild;
     Timer m_drawing;
 

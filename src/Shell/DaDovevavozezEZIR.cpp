@@ -191,10 +191,11 @@ void DaDovevavozezEZIR::resetApp()
     QoPopup::instance().reset();
     endOverlays();
     m_navigation->reset();
-    // What outlives a reset, such as the drawing board, only leaves the display.
+    // What outlives a reset, such as the drawing board, only leaves the display. A door call belongs to
+    // the host and stays, since a lost link clears the screens too.
     const QList<QPointer<DisplayObject>> shown(displayChildren().begin(), displayChildren().end());
     for (DisplayObject* child : shown) {
-        if (child && child != m_header && child != m_txtLog && child != m_startScreen)
+        if (child && child != m_header && child != m_txtLog && child != m_startScreen && child != m_sipPanel)
             child->removeFromParent();
     }
     m_header->setText({});
@@ -203,6 +204,7 @@ void DaDovevavozezEZIR::resetApp()
 
 void DaDovevavozezEZIR::resetSystem()
 {
+    endDoorCall();
     dropManager();
     resetApp();
     loadOptions();
@@ -318,13 +320,27 @@ void DaDovevavozezEZIR::removeSecure()
 
 void DaDovevavozezEZIR::SIPCallReceived(const QString& caller)
 {
-    if (auto* sipPanel = findOpen<QoDoorPhone>()) {
-        sipPanel->newCall(caller);
+    if (isAlive(m_sipPanel)) {
+        m_sipPanel->newCall(caller);
         return;
     }
-    auto* sipPanel = open<QoDoorPhone>(caller);
-    sipPanel->setX(Stage::rect.width() + 1);
-    Tween::to(sipPanel, 400ms, {.x = 0});
+    // Not an overlay of the resets: only the user ends a call.
+    m_sipPanel = make<QoDoorPhone>(caller);
+    addChild(m_sipPanel);
+    m_sipPanel->setX(Stage::rect.width() + 1);
+    Tween::to(m_sipPanel, 400ms, {.x = 0});
+}
+
+void DaDovevavozezEZIR::endDoorCall()
+{
+    if (isAlive(m_sipPanel))
+        m_sipPanel->endCall();
+}
+
+void DaDovevavozezEZIR::keepCallOnTop()
+{
+    if (isAlive(m_sipPanel))
+        addChild(m_sipPanel);
 }
 
 void DaDovevavozezEZIR::showCamera(CameraKind kind, const QString& source, bool canBeControlled)

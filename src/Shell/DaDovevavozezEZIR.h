@@ -6,6 +6,7 @@
 
 class ModuleLoader;
 class Navigation;
+class QoDoorPhone;
 class QoPersistentMenu;
 class QoVideoCam;
 class StartScreen;
@@ -52,6 +53,9 @@ public:
     void SIPCallReceived(const QString& caller) override;
     /// Inside a container, shows or hides the pointer as the client settings say.
     void applyCursor();
+    void endDoorCall() override;
+    /// A notice of the link must not hide the call's buttons.
+    void keepCallOnTop();
     void showCamera(CameraKind kind, const QString& source, bool canBeControlled) override;
 
     bool saveSystemDefault(const QoAddress& system, bool autoConnect, bool reset = true) override;
@@ -93,6 +97,7 @@ private:
     QoPersistentMenu* m_dropDown = nullptr;
     QPointer<StartScreen> m_startScreen;
     QPointer<QoVideoCam> m_qoVideoCam;
+    QPointer<QoDoorPhone> m_sipPanel;
     QString m_pageAddress;
     bool m_inContainer = false;
     Transfer m_languageFile;

@@ -48,6 +48,7 @@ void ManagerScreen::showFailure(const QString& text, FailureButton button)
 {
     const QoPopup::Type type = button == FailureButton::Restart ? QoPopup::RESTART : QoPopup::OK;
     QoPopup::instance().show(text, type, &m_app, [this] { m_app.resetSystem(); });
+    m_app.keepCallOnTop();
 }
 
 void ManagerScreen::showNotice(const QString& text)

@@ -14,6 +14,7 @@ struct Surroundings {
     QString pageAddress;
 
     /// Finds out, and notes the platform and the container's version in the registry. Without a host
-    /// `done` runs at once; with one, after its answers and only while `owner` lives.
+    /// `done` runs at once; with one, after its answers and only while `owner` lives. A host whose socket
+    /// is not there yet, or that is slow to answer, is waited for up to 5 s.
     static void detect(QObject* owner, const std::function<void(const Surroundings&)>& done);
 };

@@ -97,6 +97,7 @@ int main(int argc, char** argv)
 
     const int status = QApplication::exec();
     // The screens end while the root, which they may still call, is whole.
+    app->endDoorCall();
     app->resetApp();
     runDeferredDeletions();
     app->dispose();

@@ -61,6 +61,12 @@ Spotify::Spotify()
         emit ready();
         m_isReady = true;
     });
+    connect(&m_access, &SpotifyAccess::offlineChanged, this, &Spotify::offlineChanged);
+    connect(&m_access, &SpotifyAccess::refused, this, [this] {
+        m_isReady = false;
+        dropCalls();
+        emit signedOut();
+    });
 }
 
 QUrl Spotify::initialize()
@@ -164,7 +170,9 @@ void Spotify::onCallError(const Response& response)
     const QJsonValue error = parsed(response.body)["error"];
     const int status = error["status"].toVariant().toInt();
     QString message = error.isObject() ? error["message"].toString() : "errore generico";
-    if (status == 401 || status == 403 || status == 404) {
+    // A token has most often only run out: the refresh decides whether the user must sign in again.
+    const bool renewing = status == 401 && m_access.renew();
+    if (!renewing && (status == 401 || status == 403 || status == 404)) {
         m_isReady = false;
         m_access.dropToken();
         emit refused();

@@ -21,6 +21,8 @@ public:
     bool allowsLocation(const QUrl& location) { return m_access.allowsLocation(location); }
     /// From a sign-in until the service refuses the token or the user logs out.
     bool isReady() const { return m_isReady; }
+    /// The token cannot be renewed for the moment; it is being tried again.
+    bool isOffline() const { return m_access.isOffline(); }
     /// Erases the tokens; the next sign-in asks for consent again.
     void logout();
 
@@ -42,6 +44,9 @@ signals:
     void failed(const QString& message);
     /// The service has refused the token. It comes before `failed`.
     void refused();
+    void offlineChanged(bool offline);
+    /// The service has refused the refresh token: the user must sign in again.
+    void signedOut();
 
 private:
     void dropCalls();

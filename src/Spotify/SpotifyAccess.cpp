@@ -17,6 +17,12 @@ constexpr auto clientScope =
     "user-read-playback-state user-modify-playback-state playlist-read-private user-read-private";
 constexpr int refreshLeadSeconds = 5;
 constexpr int soonestRefreshSeconds = 30;
+constexpr Milliseconds firstRetry = 5000ms;
+constexpr Milliseconds longestRetry = 300'000ms;
+/// A Retry-After beyond this is taken for a mistake.
+constexpr int longestRetryAfterSeconds = 3600;
+/// A token younger than this that is refused is not renewed again.
+constexpr Milliseconds freshToken = 60'000ms;
 
 QString randomState()
 {
@@ -92,6 +98,42 @@ void SpotifyAccess::refresh()
                  false);
 }
 
+bool SpotifyAccess::renew()
+{
+    if (m_refreshToken.isEmpty() || Clock::elapsed() - m_tokenSince < freshToken)
+        return false;
+    m_token.clear();
+    // A refresh already under way brings the new token.
+    if (!m_request.isActive())
+        refresh();
+    return true;
+}
+
+void SpotifyAccess::onRefreshFailed(const Response& response)
+{
+    const QString error = QJsonDocument::fromJson(response.body)["error"].toString();
+    if (response.status == 401 || (response.status == 400 && error == u"invalid_grant")) {
+        qCInfo(lcAccess) << "The refresh token was refused, status" << response.status;
+        forget();
+        emit refused();
+        return;
+    }
+    // The network, a time-out or the service itself: the refresh token may well be good.
+    Milliseconds wait = std::min(firstRetry * (1 << std::min(m_failures, 6)), longestRetry);
+    if (const int seconds = response.retryAfter.trimmed().toInt(); response.status == 429 && seconds > 0)
+        wait = std::chrono::seconds(std::min(seconds, longestRetryAfterSeconds));
+    ++m_failures;
+    qCInfo(lcAccess) << "No token, status" << response.status << "- trying again in" << wait.count() << "ms";
+    m_refresh = Clock::after(this, wait, [this] { refresh(); });
+    setOffline(true);
+}
+
+void SpotifyAccess::setOffline(bool offline)
+{
+    if (std::exchange(m_offline, offline) != offline)
+        emit offlineChanged(offline);
+}
+
 void SpotifyAccess::requestToken(const Form& form, bool isSignIn)
 {
     const HttpRequest request{.url = deployment().endPointToken,
@@ -103,15 +145,21 @@ void SpotifyAccess::requestToken(const Form& form, bool isSignIn)
         const QJsonDocument answer = QJsonDocument::fromJson(response.body);
         const QString token = answer["access_token"].toString();
         if (!response.ok() || token.isEmpty()) {
-            qCInfo(lcAccess) << "No token, status" << response.status;
+            if (isSignIn)
+                qCInfo(lcAccess) << "No token, status" << response.status;
+            else
+                onRefreshFailed(response);
             return;
         }
         m_token = token;
+        m_tokenSince = Clock::elapsed();
+        m_failures = 0;
         if (const QString renewed = answer["refresh_token"].toString(); !renewed.isEmpty())
             m_refreshToken = renewed;
         const int seconds =
             Numbers::clampedInt(answer["expires_in"].toDouble() - refreshLeadSeconds, soonestRefreshSeconds);
         m_refresh = Clock::after(this, std::chrono::seconds(seconds), [this] { refresh(); });
+        setOffline(false);
         if (isSignIn)
             emit granted();
     });
@@ -124,4 +172,6 @@ void SpotifyAccess::forget()
     m_state.clear();
     m_token.clear();
     m_refreshToken.clear();
+    m_failures = 0;
+    setOffline(false);
 }

@@ -22,21 +22,35 @@ public:
     const QString& token() const { return m_token; }
     /// For a token that the service has refused. A pending refresh still replaces it.
     void dropToken() { m_token.clear(); }
+    /// For a token that the service has refused, while the refresh token may still be good: asks for a new
+    /// one at once. False, with nothing asked, when there is no refresh token or the token has only just
+    /// come, so that a refusal of a fresh token cannot start a loop.
+    bool renew();
+    /// A refresh has failed for the network, a time-out or the service, and is being tried again.
+    bool isOffline() const { return m_offline; }
     /// Erases both tokens and ends whatever is under way.
     void forget();
 
 signals:
     void granted();
+    void offlineChanged(bool offline);
+    /// The service has refused the refresh token itself: only a new sign-in helps.
+    void refused();
 
 private:
     using Form = QList<std::pair<QString, QString>>;
 
     void requestToken(const Form& form, bool isSignIn);
     void refresh();
+    void onRefreshFailed(const Response& response);
+    void setOffline(bool offline);
 
     QString m_state;
     QString m_token;
     QString m_refreshToken;
+    Milliseconds m_tokenSince{};
     Transfer m_request;
     Timer m_refresh;
+    int m_failures = 0;
+    bool m_offline = false;
 };

@@ -209,17 +209,27 @@ TEST_F(FailureTest, SystemWithoutFavouritesOpensItsSectionsForTheRestOfTheRun)
     EXPECT_EQ(qoSettings().preferitiList.size(), 1U);
 }
 
-TEST_F(FailureTest, MissingClientSettingsStopTheChainButThePanelTriesAgain)
+TEST_F(FailureTest, MissingClientSettingsAreNamedAndStopTheChainButThePanelTriesAgain)
 {
+    const QString missing = "ERR: File not found: client/client-settings.sc";
     folder.remove("client/client-settings.sc");
-    start();
+    {
+        const ExpectedWarning logged(
+            "Cannot read the client settings: File not found: client/client-settings.sc");
+        start();
+        await("[OK] " + missing);
+    }
     server.settle();
-    EXPECT_THAT(screen.calls, IsEmpty());
+    EXPECT_THAT(screen.take(), ElementsAre("[OK] " + missing));
     EXPECT_EQ(Clock::activeCount(), 0);
 
     qoSettings().containerVersion = 2;
+    const ExpectedWarning logged("Cannot read the client settings");
     start();
-    await(lost);
+    await("[RESET] " + missing);
+    screen.take();
+    Clock::advance(5000ms);
+    await("[RESET] " + missing);
     setClientSettings("");
     Clock::advance(5000ms);
     await("linkUp");

@@ -8,6 +8,7 @@
 #include "UI/screens/StartScreen.h"
 #include "support/AppTest.h"
 
+#include <QDir>
 #include <QFile>
 
 using namespace testing;
@@ -58,6 +59,19 @@ TEST_F(Connecting, ATileLeadsThroughTheGateToTheMainMenu)
     EXPECT_FALSE(ui::find<StartScreen>());
     EXPECT_FALSE(ui::find<QoPwCheck>());
     EXPECT_EQ(qoSettings().currentGeoZone, 1);
+}
+
+TEST_F(Connecting, AMissingClientFolderIsNamedInAPopup)
+{
+    removeAppFile("client/client-settings.sc");
+    ASSERT_TRUE(QDir(AppFolder::path() + "/client").removeRecursively());
+    saveSystems({server.address()});
+    const ExpectedWarning logged("Cannot read the client settings");
+    restart();
+    tapTile();
+    EXPECT_TRUE(popupReads("ERR: File not found: client/client-settings.sc"));
+    answerPopup("OK");
+    EXPECT_TRUE(app().startScreen());
 }
 
 TEST_F(Connecting, AClosedLinkMendsItselfUnderAPopup)
@@ -209,6 +223,47 @@ TEST_F(Connecting, InsideTheContainerTheClientSettingsMayShowThePointer)
     start();
     finishConnecting();
     EXPECT_TRUE(stage.isCursorVisible());
+}
+
+TEST_F(Connecting, AHostThatIsLateOrNotThereYetIsWaitedForUpToFiveSeconds)
+{
+    struct Case {
+        const char* host;
+        std::function<void(FakeHost&)> prepare;
+        Milliseconds listensAfter;
+        Milliseconds decidedAfter;
+        bool isPanel;
+        const char* logged;
+    };
+    const std::vector<Case> cases{
+        {"answers late", [](FakeHost& host) { host.answerLate("containerVersion", 1, 2000ms); }, 0ms, 2000ms,
+         true, "A wall panel"},
+        {"not there yet", [](FakeHost& host) { host.answer("containerVersion", 2); }, 1500ms, 1600ms, true,
+         "A wall panel"},
+        {"silent", [](FakeHost& host) { host.ignore("containerVersion"); }, 0ms, 5000ms, false,
+         "did not answer within 5000 ms"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.host);
+        useHost();
+        each.prepare(*fakeHost);
+        std::optional<ExpectedWarning> absent;
+        if (each.listensAfter > 0ms) {
+            fakeHost->close();
+            absent.emplace("The host is not listening");
+        }
+        restart();
+        advance(each.listensAfter);
+        fakeHost->listen();
+        advance(each.decidedAfter - each.listensAfter - 100ms);
+        EXPECT_FALSE(app().startScreen());
+        advance(100ms);
+        ASSERT_TRUE(waitUntil([&] { return app().startScreen() != nullptr; }));
+        EXPECT_EQ(qoSettings().isOnPanel(), each.isPanel);
+        EXPECT_TRUE(!each.isPanel || !stage.isCursorVisible());
+        EXPECT_EQ(loggedLines().filter(each.logged).size(), 1);
+        loggedLines().clear();
+    }
 }
 
 } // namespace

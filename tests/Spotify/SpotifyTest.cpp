@@ -134,6 +134,66 @@ TEST_F(MusicClient, OneTimerRefreshesTheTokenUntilLogout)
     EXPECT_EQ(bearer(), "Bearer");
 }
 
+TEST_F(MusicClient, AFailedRefreshIsTriedAgainAndOnlyARefusedRefreshTokenSignsOut)
+{
+    signIn();
+    QObject::connect(&spotify, &Spotify::offlineChanged,
+                     [this](bool offline) { events << (offline ? "offline" : "online"); });
+    QObject::connect(&spotify, &Spotify::signedOut, [this] { events << "signed out"; });
+    const auto tokenRequests = [this] { return service.web.requestLines().count("POST /api/token"); };
+    /// Until the client has handled the answer, which a failure logs.
+    const auto expectRefreshAfter = [&](Milliseconds wait, bool fails = true) {
+        const qsizetype before = tokenRequests();
+        const qsizetype failures = loggedLines().filter("trying again").size();
+        Clock::advance(wait - 1ms);
+        pumpEvents();
+        EXPECT_EQ(tokenRequests(), before) << wait.count();
+        Clock::advance(1ms);
+        EXPECT_TRUE(waitUntil([&] { return tokenRequests() == before + 1; })) << wait.count();
+        if (fails) {
+            EXPECT_TRUE(waitUntil([&] { return loggedLines().filter("trying again").size() > failures; }));
+        }
+        service.take(0);
+    };
+
+    // The service fails, then the network: each wait is twice the last.
+    service.web.serve("/api/token", "busy", 503);
+    expectRefreshAfter(3'595'000ms);
+    EXPECT_THAT(takeEvents(1), ElementsAre("offline"));
+    expectRefreshAfter(5000ms);
+    service.web.route("/api/token", [](const HttpServer::Exchange& exchange) { exchange.hangUp(); });
+    expectRefreshAfter(10'000ms);
+    service.web.route("/api/token", [](const HttpServer::Exchange& exchange) {
+        exchange.answer({.status = 429, .headers = {{"Retry-After", "120"}}});
+    });
+    expectRefreshAfter(20'000ms);
+    EXPECT_TRUE(spotify.isReady());
+    EXPECT_EQ(bearer(), "Bearer ACCESS-1");
+
+    service.web.serve("/api/token", R"({"access_token":"ACCESS-2","expires_in":3600})");
+    expectRefreshAfter(120'000ms, false);
+    EXPECT_THAT(takeEvents(1), ElementsAre("online"));
+    EXPECT_EQ(bearer(), "Bearer ACCESS-2");
+
+    // A refused access token that is not new asks for another at once; only a refused refresh token
+    // signs out.
+    Clock::advance(60'000ms);
+    service.web.serve("/v1/me", MusicService::error(401, "Expired"), 401);
+    service.web.serve("/api/token", R"({"error":"invalid_grant"})", 400);
+    spotify.call(Request::GET_ME);
+    EXPECT_THAT(takeEvents(2), ElementsAre("Expired", "signed out"));
+    const QStringList asked = service.take(2);
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked[0], "GET /v1/me");
+    EXPECT_TRUE(asked[1].startsWith("POST /api/token grant_type=refresh_token"));
+    EXPECT_FALSE(spotify.isReady());
+    EXPECT_EQ(bearer(), "Bearer");
+    const qsizetype refreshes = tokenRequests();
+    Clock::advance(7'200'000ms);
+    pumpEvents();
+    EXPECT_EQ(tokenRequests(), refreshes);
+}
+
 TEST_F(MusicClient, TheQueueRunsInTurnAndCompletesAsItsLastCallStarts)
 {
     signIn();

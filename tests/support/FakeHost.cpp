@@ -15,7 +15,7 @@ QByteArray toLine(const QJsonObject& message)
 
 FakeHost::FakeHost()
 {
-    m_server.listen(socketPath());
+    listen();
     QObject::connect(&m_server, &QLocalServer::newConnection, &m_server, [this] {
         m_client = m_server.nextPendingConnection();
         QObject::connect(m_client, &QLocalSocket::readyRead, &m_server, [this, client = m_client] {
@@ -25,6 +25,25 @@ FakeHost::FakeHost()
     });
     host().setSocketPath(socketPath());
     receive();
+}
+
+void FakeHost::listen()
+{
+    if (!m_server.isListening())
+        m_server.listen(socketPath());
+}
+
+void FakeHost::close()
+{
+    m_server.close();
+    if (m_client)
+        m_client->abort();
+}
+
+void FakeHost::answerLate(const QString& call, const QJsonValue& result, Milliseconds delay)
+{
+    m_answers[call] = result;
+    m_delays[call] = delay;
 }
 
 FakeHost::~FakeHost()
@@ -45,8 +64,13 @@ void FakeHost::handle(const QByteArray& line)
     m_lines.append(line);
     const QJsonObject message = QJsonDocument::fromJson(line).object();
     const QJsonValue result = m_answers.value(message["call"].toString());
-    if (message.contains("call") && !result.isUndefined())
-        sendRaw(toLine({{"id", message["id"]}, {"result", result}}));
+    if (!message.contains("call") || result.isUndefined())
+        return;
+    const QByteArray answer = toLine({{"id", message["id"]}, {"result", result}});
+    if (const Milliseconds delay = m_delays.value(message["call"].toString()); delay > 0ms)
+        Clock::after(&m_server, delay, [this, answer] { sendRaw(answer); });
+    else
+        sendRaw(answer);
 }
 
 void FakeHost::callback(const QString& name, const QString& argument)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Core/Clock.h"
+
 #include <QJsonObject>
 #include <QLocalServer>
 #include <QMap>
@@ -21,6 +23,11 @@ public:
     void answer(const QString& call, const QJsonValue& result) { m_answers[call] = result; }
     /// The call gets no line at all.
     void ignore(const QString& call) { m_answers[call] = QJsonValue::Undefined; }
+    /// Its answer comes that much later on the test clock.
+    void answerLate(const QString& call, const QJsonValue& result, Milliseconds delay);
+    /// The socket is not there until `listen`, as for a container that starts after the client.
+    void close();
+    void listen();
 
     /// Returns once the client has handled it.
     void callback(const QString& name, const QString& argument = {});
@@ -46,5 +53,6 @@ private:
     QLocalServer m_server;
     QPointer<QLocalSocket> m_client;
     QMap<QString, QJsonValue> m_answers;
+    QMap<QString, Milliseconds> m_delays;
     QByteArrayList m_lines;
 };

@@ -181,6 +181,11 @@ int HttpServer::openConnections() const
                                                QAbstractSocket::ConnectedState, &QTcpSocket::state));
 }
 
+bool HttpServer::listenAgain()
+{
+    return m_server.listen(QHostAddress::LocalHost, m_port);
+}
+
 void HttpServer::close()
 {
     m_server.close();

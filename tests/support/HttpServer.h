@@ -85,6 +85,8 @@ public:
 
     /// Drops every connection; the port refuses from then on.
     void close();
+    /// On the same port, as a camera does once it has rebooted.
+    [[nodiscard]] bool listenAgain();
 
 private:
     void accept(QTcpSocket* socket);

@@ -18,6 +18,10 @@ constexpr QRectF closeButton(952, 12, 56, 56);
 MusicPlayer::MusicPlayer()
 {
     connect(&m_spotify, &Spotify::ready, this, &MusicPlayer::onSpotifyReady);
+    connect(&m_spotify, &Spotify::signedOut, this, [this] {
+        if (isOnStage())
+            startApp();
+    });
 }
 
 void MusicPlayer::startApp()

@@ -34,6 +34,8 @@ SpotifyPlayer::SpotifyPlayer(Spotify& spotify, const QColor& color) : m_spotify(
     connect(&spotify, &Spotify::playerReceived, this, &SpotifyPlayer::onPlayer);
     connect(&spotify, &Spotify::completed, this, &SpotifyPlayer::enableControlsSoon);
     connect(&spotify, &Spotify::failed, this, &SpotifyPlayer::onFailed);
+    m_offline->setVisible(spotify.isOffline());
+    connect(&spotify, &Spotify::offlineChanged, m_offline, &DisplayObject::setVisible);
     spotify.queue({Request::GET_ME});
     openBanner();
 }

@@ -52,6 +52,8 @@ private:
     TextField* m_statoLabel = nullptr;
     TextField* m_branoLabel = nullptr;
     TextField* m_artistLabel = nullptr;
+    /// While the token cannot be renewed.
+    TextField* m_offline = nullptr;
     Cover* m_avatar = nullptr;
     TextField* m_userLabel = nullptr;
     TextField* m_deviceLabel = nullptr;

@@ -27,6 +27,11 @@ void SpotifyPlayer::addTrackArea()
     // The artists' text begins with a blank.
     m_artistLabel =
         add<TextField>(QRectF(195, 120, 775, 34), Theme::body.sized(22).colored(Theme::mutedText));
+
+    m_offline = add<TextField>(QRectF(230, 156, 740, 26), Theme::caption.colored(Theme::danger),
+                               texts().war_connessione_chiusa);
+    m_offline->setName("musicOffline");
+    Art::addGlyph(m_offline, Glyph::LinkOff, QRectF(-28, 2, 22, 22), Theme::danger);
 }
 
 void SpotifyPlayer::addUserArea()

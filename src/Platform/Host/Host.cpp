@@ -79,16 +79,16 @@ void Host::call(QObject* owner, Call name, AnswerHandler done)
     call(owner, name, {}, std::move(done));
 }
 
-void Host::call(QObject* owner, Call name, const QString& argument, AnswerHandler done)
+void Host::call(QObject* owner, Call name, const QString& argument, AnswerHandler done, Milliseconds timeout)
 {
     const qint64 id = ++m_lastId;
-    Timer timeout = Clock::after(this, answerTimeout, [this, id] {
+    Timer timer = Clock::after(this, timeout, [this, id] {
         // The answer may have come in time while this process was busy.
         if (m_socket)
             m_socket->waitForReadyRead(0);
         answer(id, std::nullopt);
     });
-    m_pending.emplace(id, PendingCall{owner, std::move(done), std::move(timeout)});
+    m_pending.emplace(id, PendingCall{owner, std::move(done), std::move(timer)});
 
     QJsonObject message{{"call", nameOf(name)}, {"id", id}};
     if (!argument.isEmpty())

@@ -45,13 +45,16 @@ public:
     void setSocketPath(const QString& path);
     /// True when the program was given a host, even while that host is not listening.
     bool isAvailable() const { return !m_path.isEmpty(); }
+    /// The host is listening, as far as is known.
+    bool isConnected() const { return m_socket != nullptr; }
 
     /// Has no effect without a host. It has left the process when this returns.
     void send(Command command, const QString& argument = {});
 
     /// `done` is called once, never from inside this call and not after the owner's end.
     void call(QObject* owner, Call name, AnswerHandler done);
-    void call(QObject* owner, Call name, const QString& argument, AnswerHandler done);
+    void call(QObject* owner, Call name, const QString& argument, AnswerHandler done,
+              Milliseconds timeout = answerTimeout);
 
 signals:
     void sipCallReceived(const QString& caller);

@@ -204,7 +204,8 @@ private:
         if (m_request.followRedirects && isRedirect(status()) && m_reply->hasRawHeader("Location"))
             follow();
         else if (status() != 0 && !isSuccess())
-            finish({Error::Status, status(), m_body, QString("HTTP %1: ").arg(status()) + m_address});
+            finish({Error::Status, status(), m_body, QString("HTTP %1: ").arg(status()) + m_address,
+                    m_reply->rawHeader("Retry-After")});
         else if (error == QNetworkReply::NoError && isSuccess())
             finish({.status = status(), .body = m_body});
         else

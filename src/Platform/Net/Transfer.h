@@ -52,6 +52,8 @@ struct Response {
     QByteArray body;
     /// Fit for a log and for the user. It ends in the address, without login and query.
     QString errorText;
+    /// The Retry-After header of an error answer, as it came.
+    QByteArray retryAfter;
 
     bool ok() const { return error == Error::None; }
 };

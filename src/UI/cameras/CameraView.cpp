@@ -12,6 +12,10 @@ namespace {
 /// A camera that answers in time is never called missing.
 constexpr Milliseconds patience = 1500ms;
 constexpr qreal lowestWithCaption = 160;
+constexpr Milliseconds firstRetry = 1000ms;
+constexpr Milliseconds longestRetry = 10'000ms;
+constexpr qreal signSize = 36;
+constexpr qreal signMargin = 10;
 
 } // namespace
 
@@ -25,7 +29,9 @@ CameraView::CameraView(QSizeF size, Fit fit) : m_size(size), m_fit(fit)
 void CameraView::showPicture(const QImage& picture)
 {
     m_overdue.stop();
+    m_failures = 0;
     drop(m_card);
+    drop(m_notLive);
     m_picture = picture.convertToFormat(QImage::Format_RGB32);
     const bool isSmaller = picture.width() <= m_size.width() && picture.height() <= m_size.height();
     const QSizeF size = m_fit == Fit::NeverEnlarged && isSmaller ? QSizeF(picture.size()) : m_size;
@@ -35,9 +41,26 @@ void CameraView::showPicture(const QImage& picture)
 void CameraView::clearPicture()
 {
     m_picture = {};
+    drop(m_notLive);
     setArt({}, {});
     showCard(false);
     m_overdue = Clock::after(this, patience, [this] { showCard(true); });
+}
+
+Milliseconds CameraView::lostContact()
+{
+    const Milliseconds wait = std::min(firstRetry * (1 << std::min(m_failures, 4)), longestRetry);
+    ++m_failures;
+    // Without a picture the card already says that there is none.
+    if (!m_picture.isNull() && !m_notLive) {
+        const QPointF centre(artBounds().right() - signMargin - signSize / 2, signMargin + signSize / 2);
+        m_notLive = add();
+        m_notLive->setName("notLive");
+        m_notLive->setTouchable(false);
+        Art::addCard(m_notLive, Art::squareAt(centre, signSize), {Theme::captionBacking, {}, signSize});
+        Art::addGlyph(m_notLive, Glyph::VideocamOff, Art::squareAt(centre, signSize * 0.55), Theme::danger);
+    }
+    return wait;
 }
 
 QSize CameraView::pixelSize() const

@@ -20,8 +20,13 @@ public:
 
     /// Null while there is none.
     const QImage& picture() const { return m_picture; }
+    /// Live again: the next failure waits the shortest time.
     void showPicture(const QImage& picture);
     void clearPicture();
+    /// After a failed fetch or a lost stream: the wait before the next attempt, about 1 s at first and
+    /// doubling to at most 10 s. The last picture stays, with a sign that it is not live.
+    Milliseconds lostContact();
+    bool isLive() const { return !m_notLive; }
     /// The size in the window's pixels: a picture need not be decoded any larger.
     QSize pixelSize() const;
 
@@ -33,5 +38,7 @@ private:
     Fit m_fit;
     QImage m_picture;
     QPointer<DisplayObject> m_card;
+    QPointer<DisplayObject> m_notLive;
     Timer m_overdue;
+    int m_failures = 0;
 };

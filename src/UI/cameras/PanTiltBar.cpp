@@ -1,6 +1,5 @@
 #include "UI/cameras/PanTiltBar.h"
 
-#include "Context/QoApp.h"
 #include "Info/language.h"
 #include "Platform/Host/Host.h"
 #include "Platform/Net/Http.h"
@@ -8,16 +7,11 @@
 #include "Toolkit/QoDoubleStateButton.h"
 #include "Toolkit/QoSimpleButton.h"
 #include "UI/cameras/CameraAddress.h"
-
-#include <QLoggingCategory>
+#include "UI/cameras/CameraRequests.h"
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcPanTilt, "tesmora.camera.pantilt", QtWarningMsg)
-
 constexpr QStringView ptzCmdPath = u"/decoder_control.cgi";
-/// Short, so that unanswered requests do not use up the connections that a stop needs.
-constexpr Milliseconds answerTimeout = 5000ms;
 
 constexpr QPointF barPos(118, 688);
 constexpr QSizeF keySize(84, 60);
@@ -29,12 +23,8 @@ constexpr QRectF revertRect(608, 0, 180, keySize.height());
 void request(const QString& address)
 {
     // A stream's address may come without a scheme.
-    const QUrl url = CameraAddress::url(address.contains("://") ? address : "http://" + address);
-    // The root owns it, because a stop must get out when the viewer ends.
-    Http::send(&qoApp(), {.url = url, .timeout = answerTimeout}, [](const Response& response) {
-        if (!response.ok())
-            qCDebug(lcPanTilt) << "Errore nel tentativo di comunicare movimenti alla telecamera";
-    });
+    CameraRequests::instance().send(
+        CameraAddress::url(address.contains("://") ? address : "http://" + address));
 }
 
 } // namespace

@@ -20,6 +20,10 @@ constexpr size_t slotCount = 3;
 constexpr double openValue = 2;
 
 constexpr QRectF headerRect(88, 12, 888, 56);
+/// Right of the caller, who is cut short rather than overlap it.
+constexpr QRectF callTimeRect(812, 12, 164, 56);
+constexpr QRectF lockNoticeRect(224, 522, 576, 20);
+constexpr Milliseconds lockFeedbackTime = 2000ms;
 constexpr QRectF videoImage(224, 88, 576, 432);
 constexpr QPointF firstThumbnail(824, 88);
 constexpr qreal thumbnailPitch = 146;
@@ -47,6 +51,17 @@ void sendAccount()
     }
 }
 
+/// As "m:ss", and "h:mm:ss" from an hour on.
+QString callTimeText(Milliseconds elapsed)
+{
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(elapsed).count();
+    const auto twoDigits = [](qint64 value) { return QString::number(value).rightJustified(2, '0'); };
+    const QString tail = ':' + twoDigits(seconds % 60);
+    if (seconds < 3600)
+        return QString::number(seconds / 60) + tail;
+    return QString::number(seconds / 3600) + ':' + twoDigits(seconds / 60 % 60) + tail;
+}
+
 } // namespace
 
 QoDoorPhone::QoDoorPhone(const QString& caller)
@@ -60,7 +75,6 @@ QoDoorPhone::QoDoorPhone(const QString& caller)
     addLocks();
     newCall(caller);
     sendAccount();
-    connect(&qoApp(), &QoApp::resetting, this, &QoDoorPhone::closeMe);
 }
 
 void QoDoorPhone::newCall(const QString& caller)
@@ -74,8 +88,17 @@ void QoDoorPhone::addHeader()
 {
     const auto* label =
         add<TextField>(headerRect, Theme::title.colored(Theme::doorPhone), texts().chiamata_u);
-    m_caller = add<TextField>(headerRect.adjusted(label->textWidth() + 14, 0, 0, 0), Theme::title);
+    QRectF callerRect = headerRect.adjusted(label->textWidth() + 14, 0, 0, 0);
+    callerRect.setRight(callTimeRect.left() - 16);
+    m_caller = add<TextField>(callerRect, Theme::title);
     m_caller->setName("txtChiamante");
+
+    // The answer button stays as it is, so the taken call shows here.
+    m_callTime = add<TextField>(callTimeRect.adjusted(36, 0, 0, 0), Theme::heading.colored(Theme::success));
+    m_callTime->setName("txtDurata");
+    Art::addGlyph(m_callTime, Glyph::Call, Art::squareAt({-20, callTimeRect.height() / 2}, 28),
+                  Theme::success);
+    m_callTime->setVisible(false);
 }
 
 void QoDoorPhone::addCallButtons()
@@ -128,6 +151,10 @@ void QoDoorPhone::addLocks()
     if (count < slotCount)
         card.setWidth(answerRect.width());
     const qreal pitch = card.width() + lockGap;
+    if (count > 0) {
+        m_lockNotice = add<TextField>(lockNoticeRect, Theme::caption.colored(Theme::danger).centered());
+        m_lockNotice->setVisible(false);
+    }
     card.moveLeft(videoImage.center().x() - (static_cast<qreal>(count) * pitch - lockGap) / 2);
 
     for (size_t i = 0; i < count; ++i, card.translate(pitch, 0)) {
@@ -154,10 +181,26 @@ void QoDoorPhone::showEnded(bool ended)
     m_cancel->setVisible(ended);
 }
 
+void QoDoorPhone::showInCall(bool inCall)
+{
+    m_answered = inCall;
+    m_callTime->setVisible(inCall);
+    if (!inCall) {
+        m_callClock.stop();
+        return;
+    }
+    m_answeredAt = Clock::elapsed();
+    m_callTime->setText(callTimeText({}));
+    m_callClock = Clock::every(
+        this, 1000ms, [this] { m_callTime->setText(callTimeText(Clock::elapsed() - m_answeredAt)); });
+}
+
 void QoDoorPhone::onAnswer()
 {
     host().send(Command::SIPAnswer, "true");
     m_autoClose.stop();
+    if (!m_answered)
+        showInCall(true);
 }
 
 void QoDoorPhone::onHangUp()
@@ -165,8 +208,17 @@ void QoDoorPhone::onHangUp()
     // Taken first, so that a call that is still ringing ends too.
     host().send(Command::SIPAnswer, "true");
     host().send(Command::SIPAnswer, "false");
+    showInCall(false);
     showEnded(true);
     resetTimer();
+}
+
+void QoDoorPhone::endCall()
+{
+    if (m_answered)
+        onExit();
+    else
+        closeMe();
 }
 
 void QoDoorPhone::onExit()
@@ -193,10 +245,36 @@ void QoDoorPhone::onOpenDoor(PointerEvent& event)
 {
     resetTimer();
     const auto lock = m_lockCommands.find(event.currentTarget->name());
-    if (lock == m_lockCommands.end())
+    if (lock == m_lockCommands.end()) {
         host().send(Command::SIP_DTMFSend, deployment().doorToneCode);
-    else if (QoManager* manager = qoApp().qoManager())
+        return;
+    }
+    // The manager of the moment: the link may have been rebuilt since the panel opened.
+    QoManager* manager = qoApp().qoManager();
+    const bool canSend = manager && manager->isLinkUp();
+    if (canSend)
         manager->sendDvState(lock->second);
+    showLockSent(qobject_cast<QoSimpleButton*>(event.currentTarget), canSend);
+}
+
+void QoDoorPhone::showLockSent(QoSimpleButton* button, bool sent)
+{
+    clearLockFeedback();
+    if (sent && button)
+        button->setGlyph(Glyph::Check);
+    m_lockNotice->setText(sent ? QString() : texts().war_connessione_persa);
+    m_lockNotice->setVisible(!sent);
+    m_lockFeedback = Clock::after(this, lockFeedbackTime, [this] { clearLockFeedback(); });
+}
+
+void QoDoorPhone::clearLockFeedback()
+{
+    m_lockFeedback.stop();
+    m_lockNotice->setVisible(false);
+    for (auto* button : findChildren<QoSimpleButton*>()) {
+        if (m_lockCommands.contains(button->name()))
+            button->setGlyph(Glyph::LockOpen);
+    }
 }
 
 void QoDoorPhone::resetTimer()
@@ -208,6 +286,7 @@ void QoDoorPhone::closeMe()
 {
     if (isDisposed())
         return;
+    m_autoClose.stop();
     m_volume->restore();
     host().send(Command::closeVideo, "0");
     dispose();

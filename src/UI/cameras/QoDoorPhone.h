@@ -12,7 +12,8 @@ class QoVideoCamBS;
 class TextField;
 
 /// The panel of a call from the door: who it is, the door's cameras, its locks. The call itself runs in
-/// the host. The panel ends by its exit button, when it is left alone, or at a reset.
+/// the host, not on the server link, so a lost link leaves the panel as it is. The panel ends by its exit
+/// button, when it is left alone, or by `endCall`.
 class QoDoorPhone : public DisplayObject {
     Q_OBJECT
 
@@ -22,6 +23,9 @@ public:
     explicit QoDoorPhone(const QString& caller);
 
     void newCall(const QString& caller);
+    /// For a reset that the user asked for: an answered call ends as the exit button ends it, so the
+    /// host never keeps a call that nothing on the screen can hang up.
+    void endCall();
 
 private:
     void addHeader();
@@ -29,6 +33,10 @@ private:
     void addCameras();
     void addLocks();
     void showEnded(bool ended);
+    void showInCall(bool inCall);
+    /// A tick on the button, or a line that says the command could not go.
+    void showLockSent(QoSimpleButton* button, bool sent);
+    void clearLockFeedback();
 
     void onAnswer();
     void onHangUp();
@@ -42,10 +50,17 @@ private:
     CallVolume* m_volume = nullptr;
     QoSimpleButton* m_hang = nullptr;
     QoSimpleButton* m_cancel = nullptr;
+    /// The time since the answer, while the call is taken.
+    TextField* m_callTime = nullptr;
+    TextField* m_lockNotice = nullptr;
     QoVideoCamBS* m_mainView = nullptr;
     std::vector<DoorThumbnail*> m_thumbnails;
     size_t m_currVideo = 0;
     /// By the name of the lock's button.
     std::map<QString, QoDvState> m_lockCommands;
     Timer m_autoClose;
+    bool m_answered = false;
+    Milliseconds m_answeredAt{};
+    Timer m_callClock;
+    Timer m_lockFeedback;
 };

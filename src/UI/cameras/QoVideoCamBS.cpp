@@ -7,7 +7,6 @@
 
 namespace {
 Q_LOGGING_CATEGORY(lcSnapshot, "tesmora.camera.snapshot", QtWarningMsg)
-constexpr Milliseconds retryPause = 1000ms;
 } // namespace
 
 QoVideoCamBS::QoVideoCamBS(const QString& address, QSizeF size)
@@ -50,7 +49,7 @@ void QoVideoCamBS::onFetched(const QImage& picture, const QString& errorText)
 {
     if (picture.isNull()) {
         qCDebug(lcSnapshot).noquote() << "error occured with snapshot:" << errorText;
-        m_retry = Clock::after(this, retryPause, [this] { fetch(); });
+        m_retry = Clock::after(this, lostContact(), [this] { fetch(); });
         return;
     }
     showPicture(picture);

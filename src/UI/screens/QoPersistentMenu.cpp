@@ -259,7 +259,14 @@ void QoPersistentMenu::showResetChoice()
     slideAway();
     QoPopup::instance().show(
         texts().war_soft_hard_reset, QoPopup::CUSTOM2, this,
-        [] { host().send(Host::Command::reboot, "ewf"); }, [] { host().send(Host::Command::close); });
+        [] {
+            qoApp().endDoorCall();
+            host().send(Host::Command::reboot, "ewf");
+        },
+        [] {
+            qoApp().endDoorCall();
+            host().send(Host::Command::close);
+        });
 }
 
 void QoPersistentMenu::showPasswordPanel()

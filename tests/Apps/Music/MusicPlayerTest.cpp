@@ -215,6 +215,32 @@ TEST_F(MusicSection, PollingOutlivesAFailureButNotARefusal)
     EXPECT_THAT(music.take(1), ElementsAre("PUT /v1/me/player/pause"));
 }
 
+TEST_F(MusicSection, AFailingTokenEndpointLeavesTheUserSignedInOfflineUntilItRefusesTheToken)
+{
+    const auto offline = [] { return ui::isSeen(ui::findNamed("musicOffline")); };
+    link();
+    EXPECT_FALSE(offline());
+    goHome();
+    music.web.serve("/api/token", "busy", 503);
+    advance(3'595'000ms);
+    openSection(6);
+    ASSERT_TRUE(waitUntil(offline));
+    advance(60'000ms);
+    EXPECT_TRUE(offline());
+    EXPECT_TRUE(ui::find<SpotifyPlayer>());
+    EXPECT_FALSE(signInPage());
+    EXPECT_GE(music.web.requestLines().count("POST /api/token"), 4);
+
+    music.web.serve("/api/token", R"({"access_token":"ACCESS-2","expires_in":60})");
+    advance(20'000ms);
+    ASSERT_TRUE(waitUntil([&] { return !offline(); }));
+
+    music.web.serve("/api/token", R"({"error":"invalid_grant"})", 400);
+    advance(55'000ms);
+    ASSERT_TRUE(waitUntil([] { return signInPage() != nullptr; }));
+    EXPECT_FALSE(ui::find<SpotifyPlayer>());
+}
+
 TEST_F(MusicSection, AFreeAccountIsToldAndLogoutForgetsIt)
 {
     music.web.serve("/v1/me", R"({"product":"free","display_name":null,"id":"gio"})");

@@ -2,6 +2,7 @@
 #include "CameraFixture.h"
 #include "Platform/Store/Deployment.h"
 #include "QoDevices/QoDevice.h"
+#include "UI/cameras/CameraRequests.h"
 #include "UI/cameras/MJPEG.h"
 #include "UI/cameras/QoDoorPhone.h"
 #include "UI/cameras/QoVideoCam.h"
@@ -96,19 +97,29 @@ TEST_F(CameraViewerTest, AFailingSnapshotKeepsItsPictureAndIsAskedAgainAfterAPau
 
     camera.shoot("<html>");
     ASSERT_TRUE(comesToLog("error occured with"));
+    EXPECT_TRUE(ui::isSeen(ui::findNamed("notLive")));
     advance(999ms);
     EXPECT_THAT(camera.watched(), IsEmpty());
     advance(1ms);
     ASSERT_TRUE(camera.waitForWatchers({"/s.jpg"}));
 
+    // Each failure in a row waits twice as long, up to 10 s.
     advance(10'000ms);
     ASSERT_TRUE(comesToLog("error occured with", 2));
     ASSERT_TRUE(camera.waitForWatchers({}));
     EXPECT_TRUE(shows(middle, Qt::red));
-    advance(1000ms);
+    advance(1999ms);
+    EXPECT_THAT(camera.watched(), IsEmpty());
+    advance(1ms);
     ASSERT_TRUE(camera.waitForWatchers({"/s.jpg"}));
     camera.shoot(LoopbackCamera::jpeg(Qt::blue));
     EXPECT_TRUE(comesToShow(middle, Qt::blue));
+    EXPECT_FALSE(ui::findNamed("notLive"));
+    ASSERT_TRUE(camera.waitForWatchers({"/s.jpg"}));
+    camera.shoot("<html>");
+    ASSERT_TRUE(comesToLog("error occured with", 3));
+    advance(1000ms);
+    ASSERT_TRUE(camera.waitForWatchers({"/s.jpg"}));
     EXPECT_THAT(loggedLines().filter("secret"), IsEmpty());
 }
 
@@ -168,6 +179,52 @@ TEST_F(CameraViewerTest, AStreamShowsSplitFramesAndEndsWithItsShow)
     show(CameraKind::MJPG, camera.address("/after-reset"));
     EXPECT_TRUE(isOpen());
     EXPECT_TRUE(camera.waitForWatchers({"/after-reset"}));
+}
+
+TEST_F(CameraViewerTest, AStreamThatEndsOrStallsIsDialledAgainWhileItIsShown)
+{
+    constexpr QPoint besideTheSign(124, 120);
+    const auto notLive = [] { return ui::isSeen(ui::findNamed("notLive")); };
+    const auto connections = [this] { return camera.web.requestLines().count("GET /v HTTP/1.1"); };
+    show(CameraKind::MJPG, camera.address("/v"));
+    ASSERT_TRUE(camera.waitForWatchers({"/v"}));
+    camera.shoot(LoopbackCamera::jpeg(Qt::red));
+    ASSERT_TRUE(comesToShow(corner, Qt::red));
+    EXPECT_FALSE(notLive());
+
+    // The camera reboots in the middle of a frame and refuses connections for 7 s.
+    camera.stream(LoopbackCamera::part(LoopbackCamera::jpeg(Qt::green)).first(300));
+    camera.web.close();
+    ASSERT_TRUE(waitUntil(notLive));
+    EXPECT_TRUE(shows(besideTheSign, Qt::red));
+    for (const Milliseconds wait : {1000ms, 2000ms, 4000ms})
+        advance(wait);
+    ASSERT_TRUE(camera.web.listenAgain());
+    advance(7999ms);
+    EXPECT_THAT(camera.watched(), IsEmpty());
+    advance(1ms);
+    ASSERT_TRUE(camera.waitForWatchers({"/v"}));
+    EXPECT_TRUE(notLive());
+    camera.shoot(LoopbackCamera::jpeg(Qt::blue));
+    EXPECT_TRUE(comesToShow(besideTheSign, Qt::blue));
+    EXPECT_FALSE(notLive());
+
+    // Connected but silent: after a frame, the first wait is the shortest again.
+    advance(MJPEG::stallTime);
+    EXPECT_TRUE(notLive());
+    ASSERT_TRUE(camera.waitForWatchers({}));
+    advance(1000ms);
+    ASSERT_TRUE(camera.waitForWatchers({"/v"}));
+
+    // Closing the viewer ends the stream and every later attempt.
+    camera.web.close();
+    ASSERT_TRUE(waitUntil(notLive));
+    ui::tap(middle);
+    ASSERT_TRUE(camera.web.listenAgain());
+    const int before = connections();
+    advance(30'000ms);
+    EXPECT_EQ(connections(), before);
+    EXPECT_EQ(camera.web.openConnections(), 0);
 }
 
 TEST_F(CameraViewerTest, OfFramesThatComeTooFastOnlyTheNewestIsDecoded)
@@ -270,6 +327,30 @@ TEST_F(CameraViewerTest, TheBarMovesTheCameraFromPressToRelease)
     EXPECT_EQ(nextMove(), "&user=a%20b&pwd=x%26y%2B");
     press("ptzDown");
     EXPECT_EQ(nextMove(), "command=2&user=a%20b&pwd=x%26y%2B");
+}
+
+TEST_F(CameraViewerTest, EachRequestToACameraWaitsForTheOneBeforeToBeAnsweredOrToTimeOut)
+{
+    camera.web.stall("/decoder_control.cgi");
+    show(CameraKind::JPG, camera.address("/s.jpg"), true);
+    press("ptzLeft");
+    ui::release();
+    press("ptzRight");
+    ui::release();
+    const QStringList order{move(4), move(5), move(6), move(7)};
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        ASSERT_TRUE(waitUntil([&] { return camera.moves().size() == i + 1; }));
+        advance(100ms);
+        EXPECT_EQ(camera.moves(), order.first(i + 1));
+        if (i % 2 == 0) {
+            for (const HttpServer::Exchange& exchange : camera.web.exchanges()) {
+                if (exchange.isOpen() && exchange.request().path.startsWith("/decoder"))
+                    exchange.answer({.body = "ok."});
+            }
+        } else {
+            advance(CameraRequests::answerTimeout);
+        }
+    }
 }
 
 TEST_F(CameraViewerTest, ACameraThatIsMovingStopsWhenItsShowEnds)

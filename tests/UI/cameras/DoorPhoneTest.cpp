@@ -2,11 +2,15 @@
 #include "Platform/Stage/SkinnedSlider.h"
 #include "Platform/Store/Deployment.h"
 #include "Toolkit/QoDoubleStateButton.h"
+#include "Toolkit/QoPopup.h"
+#include "Toolkit/QoSimpleButton.h"
 #include "UI/cameras/DoorThumbnail.h"
 #include "UI/cameras/QoDoorPhone.h"
+#include "support/DropDown.h"
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -244,8 +248,7 @@ TEST_F(DoorPhoneTest, AResetEndsTheCallAndAnotherSystemInheritsNothing)
     ui::tapText("RISPONDI");
     fakeHost->clear();
     app().saveSystemDefault(other.address(), true);
-    app().resetApp();
-    EXPECT_THAT(commands(), ElementsAre("setVol 55", "closeVideo 0"));
+    EXPECT_THAT(commands(), ElementsAre("SIPAnswer false", "closeVideo 0", "setVol 55", "closeVideo 0"));
     EXPECT_FALSE(panel());
 
     connect(other.address());
@@ -255,6 +258,57 @@ TEST_F(DoorPhoneTest, AResetEndsTheCallAndAnotherSystemInheritsNothing)
                                                                        "RISPONDI", "CHIUDI", "Cancello"));
     EXPECT_THAT(commands(), IsEmpty());
     EXPECT_TRUE(camera.waitForWatchers({"/enu/camera640x480.jpg", "/enu/camera320x240.jpg"}));
+}
+
+TEST_F(DoorPhoneTest, ALostLinkLeavesAnAnsweredCallUpAndAUserResetEndsIt)
+{
+    ring();
+    ui::tapText("RISPONDI");
+    EXPECT_THAT(commands(), ElementsAre("SIPAnswer true"));
+    EXPECT_TRUE(ui::findNamed("txtDurata")->isShown());
+    advance(65'000ms);
+    EXPECT_TRUE(ui::findText("1:05", panel()));
+
+    // The reconnection is refused, so the link is rebuilt and the screens are cleared and drawn again.
+    server.refuse();
+    server.hangUp();
+    advance(3000ms);
+    ASSERT_TRUE(waitUntil([] { return QoPopup::instance().isShown(); }));
+    const auto* lock = static_cast<const QoSimpleButton*>(ui::findNamed("btnOpen1"));
+    ui::tap(lock);
+    EXPECT_TRUE(ui::findText(texts().war_connessione_persa, panel()));
+    advance(2000ms);
+    EXPECT_FALSE(ui::findText(texts().war_connessione_persa, panel()));
+
+    server.refuse(false);
+    advance(5000ms);
+    finishConnecting();
+    ASSERT_TRUE(panel());
+    EXPECT_TRUE(ui::isSeen(panel()));
+    ui::tap(lock);
+    EXPECT_THAT(sent(), Contains(Doc::S(41, 0, 2)));
+    EXPECT_EQ(lock->glyph(), Glyph::Check);
+    EXPECT_TRUE(commands().filter("SIPAnswer").isEmpty());
+
+    chooseLanguage("ENG");
+    EXPECT_THAT(commands(), ElementsAre("SIPAnswer false", "closeVideo 0", "setVol 55", "closeVideo 0"));
+    EXPECT_FALSE(panel());
+
+    // A call that was never answered is only closed.
+    ring();
+    app().resetSystem();
+    EXPECT_THAT(commands(), ElementsAre("setVol 55", "closeVideo 0"));
+
+    // Nor does the host keep the call when it is asked to restart the program.
+    connect();
+    ring();
+    ui::tapText(texts().rispondi_u);
+    commands();
+    DropDown::choose(*this, "RESET");
+    ui::tapText("Tesmora");
+    advance(350ms);
+    EXPECT_THAT(commands(),
+                ElementsAre("SIPAnswer false", "closeVideo 0", "setVol 55", "closeVideo 0", "close"));
 }
 
 TEST_F(DoorPhoneTest, WorksWithoutAHostAndWithoutAConnection)
