@@ -246,6 +246,7 @@ TEST_F(SlideControls, ChooserOpensOnceAndOutlivesItsControl)
     EXPECT_EQ(chooser()->curColor(), 0x0A141Eu);
     ui::tap(chooser()->barEnd);
     EXPECT_EQ(chooser(), nullptr);
+    finishAnimations();
     tapBand();
     finishAnimations();
     ASSERT_NE(chooser(), nullptr);

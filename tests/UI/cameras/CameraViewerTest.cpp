@@ -284,6 +284,7 @@ TEST_F(CameraViewerTest, ACameraThatIsMovingStopsWhenItsShowEnds)
         end();
         EXPECT_EQ(nextMove(), move(5));
         ui::release();
+        finishAnimations();
     }
 }
 
