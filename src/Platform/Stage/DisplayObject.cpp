@@ -156,6 +156,11 @@ void DisplayObject::detach()
         m_item->setParentItem(nullptr);
 }
 
+QRectF DisplayObject::stageHitBounds() const
+{
+    return m_hitArea ? toStage().mapRect(m_hitArea->boundingRect()) : stageBounds();
+}
+
 void DisplayObject::closingOverlay() const
 {
     if (m_overlay && (m_pointerEnabled || m_childrenPointerEnabled) && isShown())

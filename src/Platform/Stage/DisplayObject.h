@@ -192,6 +192,9 @@ public:
     /// Replaces this object's own surface for hits. It needs no artwork and is not measured.
     void setHitArea(const QPainterPath& area) { m_hitArea = area; }
     void setHitArea(const QRectF& area);
+    /// Where a press hits this object's own surface, on the stage.
+    QRectF stageHitBounds() const;
+    bool listensTo(Pointer type) const { return m_listeners.has(type); }
 
     /// Follows the pointer, keeping its offset, with its position held within `limits` (parent
     /// coordinates), until `stopDrag()` or the release.

@@ -119,9 +119,7 @@ void QoMsg::display()
     const bool big = m_bigMsg;
     setArt(big ? stage : card, [card, stage, big](QPainter& painter) {
         if (big) {
-            QColor shade = Theme::shade;
-            shade.setAlphaF(shade.alphaF() / 2);
-            painter.fillRect(stage, shade);
+            painter.fillRect(stage, Theme::shade);
             Art::drawGlyph(painter, Glyph::ExpandLess,
                            Art::squareAt({card.center().x(), card.bottom() + 28}, 40), Theme::text);
         }
