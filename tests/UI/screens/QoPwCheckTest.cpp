@@ -124,6 +124,24 @@ TEST_F(QoPwCheckTest, TheTapMeantForConfirmOpensNothingOnceTheEntryHasPassed)
     EXPECT_NE(qoSettings().currentFuncZoneNum, 0) << "a tile lies there";
 }
 
+TEST_F(QoPwCheckTest, ItsWayOutActsAsATapBesideIt)
+{
+    reachLogin();
+    const DisplayObject* leave = ui::findNamed("leave", dialog());
+    ASSERT_TRUE(leave && ui::isSeen(leave));
+    ui::tap(dialog()->btnChange);
+    EXPECT_FALSE(ui::isSeen(leave)) << "a change cannot be dismissed";
+    ui::tap(dialog()->btnChange);
+    ui::tap(leave);
+    finishAnimations();
+    EXPECT_FALSE(dialog());
+    EXPECT_TRUE(app().startScreen());
+
+    connect();
+    open(PinMode::LOCKED);
+    EXPECT_FALSE(ui::isSeen(ui::findNamed("leave", dialog())));
+}
+
 TEST_F(QoPwCheckTest, AChangeWalksThreeStepsAndWritesTheWholeList)
 {
     reachLogin();
