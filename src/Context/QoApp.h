@@ -38,6 +38,7 @@ public:
     T* open(Args&&... args)
     {
         T* overlay = m_untilReset->make<T>(std::forward<Args>(args)...);
+        overlay->setOverlay(true);
         addChild(overlay);
         return overlay;
     }

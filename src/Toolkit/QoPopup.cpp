@@ -38,6 +38,7 @@ QoPopup::QoPopup(DisplayObject* root)
     Q_ASSERT(!thePopup);
     thePopup = this;
     addChild(box);
+    setOverlay(true);
     setCoversWidgets(true);
     txtLabel->setWordWrap(true);
     onTap(this, [] {});

@@ -3,6 +3,7 @@
 #include "Core/AppFolder.h"
 #include "Info/QoSettings.h"
 #include "Info/language.h"
+#include "Platform/Stage/PointerRouter.h"
 #include "Platform/Stage/Tween.h"
 #include "Platform/Store/LocalStore.h"
 #include "Shell/Navigation.h"
@@ -247,5 +248,8 @@ void TestApp::finishAnimations()
         if (!isMoving(stage))
             server.settle();
     }
+    // At rest, every spot takes a press again.
+    if (const Milliseconds shielded = stage.pointer().shieldLeft(); shielded > 0ms)
+        Clock::advance(shielded);
     server.settle();
 }

@@ -2,8 +2,11 @@
 
 #include "Apps/Clock/ClockFace.h"
 #include "Apps/Utili/QoScheduleDisplay.h"
+#include "Art/Theme.h"
 #include "Info/QoSettings.h"
 #include "Info/language.h"
+#include "Platform/Stage/PointerRouter.h"
+#include "Platform/Stage/Stage.h"
 #include "QoDevices/QoDevice.h"
 #include "UI/cameras/CameraView.h"
 #include "UI/screens/QoPwCheck.h"
@@ -15,11 +18,50 @@
 
 #include <QDir>
 #include <QEventLoop>
+#include <QLineF>
 #include <QTextStream>
 
 namespace {
 
 constexpr quint16 demoCameraPort = 8081;
+
+// The floors of the look, where a size is free.
+constexpr qreal smallestText = 12;
+constexpr qreal smallestTarget = 44;
+
+/// Where the product fixes a smaller size, or a cut: what lies within a class, when the rule holds.
+struct Fixed {
+    const char* className;
+    /// Why the size is not free.
+    const char* reason;
+    std::function<bool(const DisplayObject&)> holds;
+};
+
+const std::vector<Fixed> fixedSmall = {
+    {"SceneWheel", "the wheels beside the front one stand at half size or less",
+     [](const DisplayObject& wheel) { return wheel.scaleX() < 1; }},
+};
+
+const std::vector<Fixed> fixedCut = {
+    {"QoMsg", "the one-line look holds title and text on one line",
+     [](const DisplayObject& panel) { return panel.stageBounds().height() < 2 * Theme::touchTarget; }},
+};
+
+bool isFixed(const std::vector<Fixed>& table, const DisplayObject* object)
+{
+    for (; object; object = object->displayParent()) {
+        for (const Fixed& fixed : table) {
+            if (object->metaObject()->className() == QByteArray(fixed.className) && fixed.holds(*object))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool isFixedSmall(const DisplayObject* object)
+{
+    return isFixed(fixedSmall, object);
+}
 
 // Devices of the demo house.
 constexpr int dimmer = 1;
@@ -73,9 +115,54 @@ private:
         if (!ui::screenshot().save(m_folder.filePath(file)))
             flaws << file + ": cannot be written";
         for (const TextField* field : ui::findAll<TextField>()) {
-            if (field->isElided())
+            if (field->isElided() && !isFixed(fixedCut, field))
                 flaws << file + ": elided: " + field->text();
+            const qreal size = field->shownSize() * stageScale(field);
+            if (size < smallestText - 0.5 && !field->text().trimmed().isEmpty() && !isFixedSmall(field))
+                flaws << file + QString(": text of %1 px: ").arg(size, 0, 'f', 1) +
+                             field->text().simplified();
         }
+        for (const DisplayObject* target : targets()) {
+            const QRectF hit = target->stageHitBounds() & Stage::rect;
+            if (std::min(hit.width(), hit.height()) < smallestTarget - 0.5 && !isFixedSmall(target))
+                flaws << file + QString(": target of %1 x %2 px: ").arg(hit.width()).arg(hit.height()) +
+                             describe(target);
+        }
+    }
+
+    /// What a finger can reach: shown, listening, and not covered at its middle.
+    static QList<const DisplayObject*> targets()
+    {
+        QList<const DisplayObject*> found;
+        const PointerRouter& pointer = Stage::instance()->pointer();
+        for (const DisplayObject* object : ui::seenObjects()) {
+            if (!object->isPointerEnabled() ||
+                !(object->listensTo(Pointer::Click) || object->listensTo(Pointer::Press)))
+                continue;
+            const QRectF hit = object->stageHitBounds() & Stage::rect;
+            if (!hit.isEmpty() && object->contains(pointer.targetAt(hit.center())))
+                found << object;
+        }
+        return found;
+    }
+
+    static qreal stageScale(const DisplayObject* object)
+    {
+        return QLineF(object->localToGlobal({0, 0}), object->localToGlobal({0, 1})).length();
+    }
+
+    static QString describe(const DisplayObject* object)
+    {
+        const QStringList texts = ui::shownTexts(object);
+        const QString text = texts.isEmpty() ? QString() : " \"" + texts.first().simplified() + '"';
+        QStringList path;
+        for (; object && object != Stage::instance(); object = object->displayParent()) {
+            const QString name = object->name();
+            path.prepend(QString(object->metaObject()->className()) + (name.isEmpty() ? "" : "/" + name));
+            if (path.size() == 3)
+                break;
+        }
+        return path.join(" > ") + text;
     }
 
     void tapAndShoot(const QString& text, const QString& name)
@@ -228,6 +315,21 @@ private:
             ui::tap(ui::findNamed(tool));
             shoot(name);
         }
+        ui::tapText(texts().chiedi_pwd);
+        advance(20'000ms);
+        shoot("cleaning-lock-pin");
+        app().resetSystem();
+        openSection(1);
+        DropDown::choose(*this, texts().utili);
+        ui::tap(ui::findNamed("icoSize"));
+        shoot("icon-size");
+        ui::tap({512, 700});
+        ui::tap(ui::findNamed("flags"));
+        advance(1000ms);
+        ui::tap(ui::findNamed(QString("flag") + (m_code == "RUS" ? "ITA" : "RUS")));
+        tapAndShoot(texts().conferma_upper, "restart");
+        // The new language is stored by now: back to the tour's own.
+        chooseLanguage(m_code);
     }
 
     void overlays()
@@ -239,6 +341,8 @@ private:
         push(Doc::message({.id = 1, .title = "Lavatrice", .text = "Il ciclo è terminato."}));
         push(Doc::message({.id = 2, .title = "Garage", .text = "La porta è aperta da più di dieci minuti."}));
         shoot("messages");
+        ui::tap({512, 700});
+        shoot("messages-small");
         app().showCamera(CameraKind::MJPG, QString("http://127.0.0.1:%1/cancello").arg(demoCameraPort), true);
         awaitPictures();
         save("camera");
@@ -267,11 +371,13 @@ private:
         startDemo();
         awaitPictures();
         shoot("demo");
-        for (int page = 2; page <= 5; ++page) {
+        for (int page = 2; page <= 12; ++page) {
             ui::tapText(texts().demo_avanti);
             advance(1000ms);
+            shoot(QString("demo-tour-%1").arg(page));
         }
-        shoot("demo-tour");
+        ui::tapText(texts().demo_avanti);
+        advance(1000ms);
         tapAndShoot(texts().risparmio, "demo-energy");
     }
 

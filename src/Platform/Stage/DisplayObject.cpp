@@ -139,6 +139,7 @@ void DisplayObject::removeFromParent()
     const DisplayObject* parent = m_displayParent;
     if (!parent)
         return;
+    closingOverlay();
     detach();
     syncStage();
     parent->placementChanged();
@@ -155,6 +156,17 @@ void DisplayObject::detach()
         m_item->setParentItem(nullptr);
 }
 
+QRectF DisplayObject::stageHitBounds() const
+{
+    return m_hitArea ? toStage().mapRect(m_hitArea->boundingRect()) : stageBounds();
+}
+
+void DisplayObject::closingOverlay() const
+{
+    if (m_overlay && (m_pointerEnabled || m_childrenPointerEnabled) && isShown())
+        Stage::instance()->pointer().overlayClosed(this, stageBounds());
+}
+
 void DisplayObject::syncStage()
 {
     const bool onStage = m_displayParent && m_displayParent->m_onStage;
@@ -162,6 +174,8 @@ void DisplayObject::syncStage()
         return;
     m_onStage = onStage;
     if (onStage) {
+        if (m_overlay)
+            Stage::instance()->pointer().overlayOpened(this);
         onAddedToStage();
         emit addedToStage();
     } else {
@@ -351,8 +365,11 @@ void DisplayObject::setAlpha(qreal alpha)
 
 void DisplayObject::setVisible(bool visible)
 {
-    if (std::exchange(m_visible, visible) == visible)
+    if (m_visible == visible)
         return;
+    if (!visible)
+        closingOverlay();
+    m_visible = visible;
     m_item->setVisible(visible);
     placementChanged();
 }

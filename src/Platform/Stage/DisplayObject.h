@@ -186,9 +186,15 @@ public:
     bool areChildrenPointerEnabled() const { return m_childrenPointerEnabled; }
     /// Both switches at once. Off: the pointer passes through the whole subtree.
     void setTouchable(bool touchable) { m_pointerEnabled = m_childrenPointerEnabled = touchable; }
+    /// An overlay: when it leaves the stage or hides, the touch that closed it operates nothing beneath.
+    void setOverlay(bool overlay) { m_overlay = overlay; }
+    bool isOverlay() const { return m_overlay; }
     /// Replaces this object's own surface for hits. It needs no artwork and is not measured.
     void setHitArea(const QPainterPath& area) { m_hitArea = area; }
     void setHitArea(const QRectF& area);
+    /// Where a press hits this object's own surface, on the stage.
+    QRectF stageHitBounds() const;
+    bool listensTo(Pointer type) const { return m_listeners.has(type); }
 
     /// Follows the pointer, keeping its offset, with its position held within `limits` (parent
     /// coordinates), until `stopDrag()` or the release.
@@ -239,6 +245,7 @@ private:
     }
 
     void detach();
+    void closingOverlay() const;
     void restack(int from);
     void syncStage();
     void leaveStageSilently();
@@ -267,6 +274,7 @@ private:
     bool m_onStage = false;
     bool m_disposed = false;
     bool m_passive = false;
+    bool m_overlay = false;
     bool m_pointerEnabled = true;
     bool m_childrenPointerEnabled = true;
 };

@@ -43,3 +43,10 @@ void PointerListeners::deliver(PointerEvent& event) const
             listener->handler(event);
     }
 }
+
+bool PointerListeners::has(Pointer type) const
+{
+    return std::ranges::any_of(m_listeners, [type](const auto& listener) {
+        return listener->type == type && !listener->removed && listener->owner;
+    });
+}

@@ -20,6 +20,7 @@ public:
     void remove(Pointer type, const QObject* owner, const QByteArray& identity);
     void clear();
     bool isEmpty() const { return m_listeners.empty(); }
+    bool has(Pointer type) const;
 
     void deliver(PointerEvent& event) const;
 

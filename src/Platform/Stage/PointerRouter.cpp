@@ -29,15 +29,79 @@ void PointerRouter::press(QPointF pos)
     if (m_down)
         cancel();
     m_pos = m_pressPos = pos;
+    if (isShielded(pos)) {
+        m_down = m_void = true;
+        m_mayClick = false;
+        hover(&m_root);
+        return;
+    }
     hover(targetAt(pos));
     m_down = m_mayClick = true;
     m_pressed = m_hovered;
+    m_pressOverlay = nullptr;
+    for (const DisplayObject* object = m_pressed; object; object = object->displayParent()) {
+        if (object->m_overlay) {
+            m_pressOverlay = object;
+            m_pressOverlayRect = object->stageBounds();
+        }
+    }
     send(m_pressed, Pointer::Press);
+}
+
+bool PointerRouter::isShielded(QPointF pos)
+{
+    std::erase_if(m_shields, [](const Shield& shield) { return shield.until <= Clock::elapsed(); });
+    const DisplayObject* target = targetAt(pos);
+    return std::ranges::any_of(m_shields, [pos, target](const Shield& shield) {
+        return shield.rect.contains(pos) &&
+               std::ranges::none_of(shield.above, [target](const QPointer<DisplayObject>& object) {
+                   return object && object->contains(target);
+               });
+    });
+}
+
+Milliseconds PointerRouter::shieldLeft() const
+{
+    Milliseconds left = 0ms;
+    for (const Shield& shield : m_shields)
+        left = std::max(left, shield.until - Clock::elapsed());
+    return left;
+}
+
+void PointerRouter::overlayClosed(const DisplayObject* overlay, const QRectF& stageBounds)
+{
+    QRectF rect = stageBounds;
+    // A popup slides away before it goes: the finger was where it stood when pressed.
+    if (overlay == m_pressOverlay)
+        rect |= m_pressOverlayRect;
+    if (!rect.isEmpty()) {
+        Shield shield{rect, Clock::elapsed() + shieldTime, {}};
+        for (const DisplayObject* object = overlay; object->displayParent();
+             object = object->displayParent()) {
+            const auto& siblings = object->displayParent()->displayChildren();
+            for (auto above = std::ranges::find(siblings, object) + 1; above != siblings.end(); ++above)
+                shield.above.emplace_back(*above);
+        }
+        m_shields.push_back(std::move(shield));
+    }
+    if (m_down && !m_void && overlay == m_pressOverlay) {
+        m_void = true;
+        m_mayClick = false;
+        endPan();
+        m_dragged = nullptr;
+    }
+}
+
+void PointerRouter::overlayOpened(DisplayObject* overlay)
+{
+    // It was never beneath what closed before it.
+    for (Shield& shield : m_shields)
+        shield.above.emplace_back(overlay);
 }
 
 void PointerRouter::move(QPointF pos)
 {
-    if (std::exchange(m_pos, pos) == pos)
+    if (std::exchange(m_pos, pos) == pos || m_void)
         return;
     followDrag();
     hover(targetAt(pos));
@@ -54,6 +118,11 @@ void PointerRouter::release(QPointF pos)
 {
     if (!m_down)
         return;
+    if (m_void) {
+        m_pos = pos;
+        finishPress(nullptr);
+        return;
+    }
     move(pos);
     hover(targetAt(pos));
     // A press that closed something must not operate what lay beneath it.
@@ -75,7 +144,8 @@ void PointerRouter::cancel()
 
 void PointerRouter::finishPress(DisplayObject* target)
 {
-    m_down = false;
+    m_down = m_void = false;
+    m_pressOverlay = nullptr;
     const QPointer<DisplayObject> released = target;
     endPan();
     send(released, Pointer::Release);
@@ -119,6 +189,8 @@ void PointerRouter::wheel(QPointF pos, qreal factor)
 
 void PointerRouter::moveFingers(QPointF first, QPointF second)
 {
+    if (m_void)
+        return;
     const QPointF centre = (first + second) / 2;
     const qreal spread = std::max(distance(first, second), 1.0);
     if (!m_fingers) {

@@ -22,6 +22,14 @@ public:
     void startDrag(DisplayObject* object, const QRectF& limits);
     void stopDrag(const DisplayObject* object);
 
+    /// What lay beneath an overlay that has just gone takes no press for a moment, and the rest of
+    /// a gesture that began on it reaches nothing: the finger meant the overlay.
+    void overlayClosed(const DisplayObject* overlay, const QRectF& stageBounds);
+    void overlayOpened(DisplayObject* overlay);
+    static constexpr Milliseconds shieldTime = 500ms;
+    /// How long some spot stays shielded: 0 when none is.
+    Milliseconds shieldLeft() const;
+
     QPointF position() const { return m_pos; }
     bool isDown() const { return m_down; }
     /// Never null: where nothing is hit, the stage is.
@@ -33,6 +41,12 @@ private:
         QPointF centre;
         qreal spread = 0;
         std::optional<Pointer> gesture;
+    };
+    struct Shield {
+        QRectF rect;
+        Milliseconds until;
+        /// What lay above the overlay, and so was never beneath it.
+        std::vector<QPointer<DisplayObject>> above;
     };
     struct Tap {
         QPointer<DisplayObject> target;
@@ -46,6 +60,7 @@ private:
     void finishPress(DisplayObject* target);
     void click(DisplayObject* target);
     void followDrag();
+    bool isShielded(QPointF pos);
     void panTo(DisplayObject* target, QPointF from, QPointF to);
     void endPan();
 
@@ -57,6 +72,12 @@ private:
     QPointer<DisplayObject> m_pressed;
     QPointer<DisplayObject> m_hovered;
     std::optional<Tap> m_lastTap;
+    /// Set while the present gesture reaches nothing.
+    bool m_void = false;
+    std::vector<Shield> m_shields;
+    /// The overlay that the present press began on, and where it was then.
+    QPointer<const DisplayObject> m_pressOverlay;
+    QRectF m_pressOverlayRect;
 
     std::optional<Fingers> m_fingers;
     QPointer<DisplayObject> m_panned;

@@ -19,8 +19,11 @@ constexpr Milliseconds fadeTime = 200ms;
 
 // Beside the title no section draws, so nothing hides the button and the map stays free to try.
 constexpr QRectF band{312, 6, 700, 68};
-constexpr QRectF welcomeCard{152, 20, 720, 160};
 constexpr QSizeF nextSize{140, 52};
+constexpr qreal nextInset = (band.height() - nextSize.height()) / 2;
+/// The same on every page, so that tapping on and on at one spot goes through the tour.
+constexpr QPointF nextPos{band.right() - nextInset - nextSize.width(), band.top() + nextInset};
+constexpr QRectF welcomeCard{band.right() - 720, band.top(), 720, 160};
 constexpr Art::Card cardLook{Theme::raisedCard, Theme::accent, 16};
 
 struct Page {
@@ -93,13 +96,12 @@ void Help::showWelcome()
     addText(0, 68, Theme::heading.sized(26), texts().demo_welcome);
     addText(70, 38, Theme::body.sized(16), texts().demo_intro);
     addText(108, 20, Theme::caption.colored(Theme::accent), texts().demo_premi_avanti);
-    m_btnNext->setPos(inner.right() - nextSize.width(), inner.center().y() - nextSize.height() / 2);
+    m_btnNext->setPos(nextPos);
 }
 
 void Help::showPage()
 {
     constexpr qreal counterWidth = 68;
-    constexpr qreal inset = (band.height() - nextSize.height()) / 2;
     m_content->disposeChildren();
     // The section that the last page opened comes only after the menu's flight.
     m_pointing = Clock::after(this, m_page == zonesPage ? 2 * QoMenu::flightTime : 0ms, [this] { point(); });
@@ -108,10 +110,10 @@ void Help::showPage()
     m_content->add<TextField>(QRectF(band.topLeft(), QSizeF(counterWidth, band.height())),
                               Theme::caption.centered(), QString("%1 / %2").arg(m_page).arg(lastPage));
     m_content
-        ->add<TextField>(band.adjusted(counterWidth, 2, -nextSize.width() - 2 * inset, -2),
+        ->add<TextField>(band.adjusted(counterWidth, 2, -nextSize.width() - 2 * nextInset, -2),
                          Theme::body.sized(17), texts().*pageAt(m_page).caption)
         ->setWordWrap(true);
-    m_btnNext->setPos(band.right() - inset - nextSize.width(), band.top() + inset);
+    m_btnNext->setPos(nextPos);
 }
 
 void Help::point()

@@ -1,6 +1,7 @@
 #include "UI/screens/HelpPointer.h"
 
 #include "Context/QoApp.h"
+#include "Platform/Stage/TextField.h"
 #include "QoDevices/QoDevice.h"
 #include "UI/screens/QoMenu.h"
 #include "UI/screens/QoMenuButton.h"
@@ -105,6 +106,28 @@ QRectF emptySpot()
     return {};
 }
 
+/// The x nearest `wanted` within `from` to `to` whose line down from `top` to `bottom` crosses no text.
+qreal clearOfText(const DisplayObject* tour, qreal wanted, qreal from, qreal to, qreal top, qreal bottom)
+{
+    constexpr qreal step = 4;
+    QList<QRectF> texts;
+    for (const TextField* text : shownIn<TextField>(&qoApp())) {
+        if (!tour->contains(text) && !text->text().isEmpty())
+            texts << text->stageBounds().adjusted(-glow / 2, 0, glow / 2, 0);
+    }
+    const auto isClear = [&](qreal x) {
+        const QRectF line(x, top, 0.01, bottom - top);
+        return std::ranges::none_of(texts, [&](const QRectF& text) { return text.intersects(line); });
+    };
+    for (qreal offset = 0; offset <= to - from; offset += step) {
+        for (const qreal x : {wanted - offset, wanted + offset}) {
+            if (x >= from && x <= to && isClear(x))
+                return x;
+        }
+    }
+    return wanted;
+}
+
 DisplayObject* add(DisplayObject* parent, const QRectF& caption, const QRectF& target)
 {
     auto* pointer = parent->add();
@@ -115,13 +138,19 @@ DisplayObject* add(DisplayObject* parent, const QRectF& caption, const QRectF& t
 
     // Near the target's right end, which keeps the line off the product's name at home.
     const qreal wanted = target.right() - std::min(target.width() / 2, 110.0);
-    const qreal x = std::clamp(wanted, caption.left() + corner, caption.right() - corner);
+    const qreal left = caption.left() + corner;
+    const qreal right = caption.right() - corner;
+    const qreal x = std::clamp(wanted, left, right);
     QPainterPath line;
     if (x <= target.right() - corner) {
-        line.moveTo(x, caption.bottom());
-        line.lineTo(x, target.top());
+        const qreal clear =
+            clearOfText(parent, x, std::max(left, target.left() + corner),
+                        std::min(right, target.right() - corner), caption.bottom(), target.top());
+        line.moveTo(clear, caption.bottom());
+        line.lineTo(clear, target.top());
     } else {
-        const qreal beside = std::max(x, target.right() + bend);
+        const qreal beside = clearOfText(parent, std::max(x, target.right() + bend), target.right() + bend,
+                                         right, caption.bottom(), target.center().y());
         line.moveTo(beside, caption.bottom());
         line.quadTo({beside, target.center().y()}, {target.right(), target.center().y()});
     }

@@ -80,6 +80,7 @@ void QoBoard::open()
 
 QoBoard::QoBoard()
 {
+    setOverlay(true);
     setCoversWidgets(true);
     Art::addBackdrop(this);
     add<TextField>(QRectF(88, 12, 600, 56), Theme::title.colored(Theme::accent), texts().lavagna);

@@ -32,6 +32,20 @@ QoLockedScreen::QoLockedScreen(int seconds, bool canBeLocked) : m_seconds(second
     m_countdown = Clock::every(this, 1000ms, [this] { tick(); });
 }
 
+void QoLockedScreen::onAddedToStage()
+{
+    // The drop-down stays drawn on top, but wiping the glass must not open it, nor pass the PIN.
+    m_menu = qoApp().persistentMenu();
+    if (m_menu)
+        m_menu->setChildrenPointerEnabled(false);
+}
+
+void QoLockedScreen::onRemovedFromStage()
+{
+    if (const QPointer<DisplayObject> menu = std::exchange(m_menu, nullptr))
+        menu->setChildrenPointerEnabled(true);
+}
+
 void QoLockedScreen::addPinOption()
 {
     auto* chkAskPin = add<checkBox>();

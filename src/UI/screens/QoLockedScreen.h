@@ -14,6 +14,10 @@ public:
 
     bool awaitsPin() const { return m_timeout <= 0; }
 
+protected:
+    void onAddedToStage() override;
+    void onRemovedFromStage() override;
+
 private:
     void addPinOption();
     void paintDial(QPainter& painter) const;
@@ -26,4 +30,5 @@ private:
     DisplayObject* m_dial;
     TextField* m_timer;
     Timer m_countdown;
+    QPointer<DisplayObject> m_menu;
 };

@@ -17,7 +17,7 @@ public:
     /// Shows the newest message in full, with the arrival sound.
     void popUpTheMessage();
 
-    /// "17/5/2024 9.7". A date or time that lacks fields stays as it came.
+    /// "17/5/2024 9.7". A date or time that lacks fields stays as it came; one that never came is left out.
     static QString dateLine(const QoMessage& message);
 
     QoSimpleButton* const btnLeft;

@@ -23,6 +23,8 @@ constexpr QRectF promptBox(32, 88, 580, 64);
 constexpr QRectF fieldBox(96, 160, 452, 64);
 constexpr QRectF changeButton(96, 244, 220, 56);
 constexpr QRectF okButton(328, 244, 220, 56);
+/// Beneath the card, where a tap counts as one beside it.
+constexpr QRectF leaveButton(card.center().x() - 26, card.bottom() + 14, 52, 52);
 
 QColor colorOf(PinMode mode)
 {
@@ -66,6 +68,12 @@ QoPwCheck::QoPwCheck(std::function<void()> passed, const QString& key, PinMode m
     pinField->setFormat(Theme::body.centered().colored(Theme::mutedText));
     btnChange->setColor(changeGrey);
     onTap(this, &QoPwCheck::onOtherTap);
+    // Shows the way out that a tap beside the card always was.
+    m_leave = box->add();
+    m_leave->setName("leave");
+    Art::addCard(m_leave, leaveButton, {Theme::card, Theme::offOutline, leaveButton.width() / 2});
+    Art::addGlyph(m_leave, Glyph::Close, Art::squareAt(leaveButton.center(), 28), Theme::mutedText);
+    m_leave->setVisible(mode != PinMode::LOCKED);
 }
 
 void QoPwCheck::onAddedToStage()
@@ -152,6 +160,7 @@ void QoPwCheck::goTo(Step step, const QString& prompt)
         button->setTouchable(!isSending);
         button->setAlpha(isSending ? sendingAlpha : 1);
     }
+    m_leave->setVisible(m_mode != PinMode::LOCKED && step == Step::Entering);
 }
 
 void QoPwCheck::refuse(const QString& prompt)
@@ -236,7 +245,8 @@ void QoPwCheck::finishSending(bool accepted)
 void QoPwCheck::onOtherTap(const PointerEvent& event)
 {
     const bool dismisses =
-        m_step == Step::Waiting || (m_step == Step::Entering && !box->contains(event.target));
+        m_step == Step::Waiting ||
+        (m_step == Step::Entering && (!box->contains(event.target) || m_leave->contains(event.target)));
     if (!dismisses || m_mode == PinMode::LOCKED)
         return;
     if (m_mode == PinMode::LOGIN) {

@@ -46,6 +46,7 @@ private:
 
     std::function<void()> m_passed;
     PinMode m_mode;
+    DisplayObject* m_leave = nullptr;
     std::optional<int> m_pinKey;
     Step m_step = Step::Waiting;
     QString m_pinStr;

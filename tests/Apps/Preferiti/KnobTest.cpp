@@ -151,6 +151,7 @@ TEST_F(FavouriteKnobTest, LinearMovements)
         EXPECT_DOUBLE_EQ(lone->value(), example.value);
         EXPECT_EQ(changes.size(), example.changes) << example.value;
         lone->dispose();
+        finishAnimations();
     }
 }
 

@@ -341,6 +341,7 @@ TEST_F(FavouriteTileTest, ACameraOpensOnATapAndNeverOnAState)
     EXPECT_TRUE(camera.waitForWatchers({"/s.jpg"}));
     EXPECT_FALSE(ui::find<PanTiltBar>());
     ui::tap(QPointF(512, 90));
+    finishAnimations();
     ui::tap(tile(2)->picture());
     EXPECT_TRUE(camera.waitForWatchers({"/live"}));
     EXPECT_THAT(sent(), IsEmpty());

@@ -160,3 +160,48 @@ TEST_F(PointerInput, SliderReportsOnlyTheUsersChanges)
     ui::moveTo({505, 200});
     EXPECT_THAT(reported, ElementsAre(100, 200));
 }
+
+TEST_F(PointerInput, WhatLayBeneathAClosedOverlayTakesNoTouchForAMoment)
+{
+    record(key);
+    const auto openOverlay = [this] {
+        auto* overlay = stage.make();
+        overlay->setName("overlay");
+        overlay->setOverlay(true);
+        Art::addCard(overlay, {50, 50, 300, 300});
+        overlay->onTap(overlay, [overlay] { overlay->removeFromParent(); });
+        stage.addChild(overlay);
+        return overlay;
+    };
+
+    openOverlay();
+    DisplayObject* handle = button(&stage, "handle", {100, 100, 40, 40});
+    record(handle);
+    ui::tap({170, 170});
+    ui::tap({170, 170});
+    ui::tap({120, 120});
+    Clock::advance(PointerRouter::shieldTime - 1ms);
+    ui::tap({190, 190});
+    EXPECT_THAT(std::exchange(events, {}),
+                ElementsAre("handle press", "handle release", "handle click", "handle out"))
+        << "only what lay above the overlay";
+    Clock::advance(1ms);
+    ui::tap({170, 170});
+    EXPECT_THAT(std::exchange(events, {}), ElementsAre("key press", "key release", "key click"));
+
+    // The rest of a gesture that began on an overlay goes nowhere once it has gone.
+    DisplayObject* overlay = openOverlay();
+    ui::press({170, 170});
+    overlay->setVisible(false);
+    ui::moveTo({180, 180});
+    ui::release({180, 180});
+    Clock::advance(PointerRouter::shieldTime);
+    EXPECT_THAT(events, ElementsAre("key out")) << "no press, release or click";
+
+    // One that opens later lies above whatever closed.
+    overlay->setVisible(true);
+    overlay->removeFromParent();
+    openOverlay();
+    ui::tap({170, 170});
+    EXPECT_EQ(stage.childByName("overlay"), nullptr);
+}

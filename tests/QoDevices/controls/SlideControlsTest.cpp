@@ -230,6 +230,7 @@ TEST_F(SlideControls, ColourLampsBandAndFaceEachTakeAWholeTouchTarget)
     finishAnimations();
     ASSERT_NE(chooser(), nullptr);
     ui::tap(chooser()->barEnd);
+    finishAnimations();
     ui::tap(icon(40)->localToGlobal({50, 2}));
     EXPECT_THAT(sent(), ElementsAre(S(40, 0, 1)));
     EXPECT_EQ(chooser(), nullptr);
@@ -246,6 +247,7 @@ TEST_F(SlideControls, ChooserOpensOnceAndOutlivesItsControl)
     EXPECT_EQ(chooser()->curColor(), 0x0A141Eu);
     ui::tap(chooser()->barEnd);
     EXPECT_EQ(chooser(), nullptr);
+    finishAnimations();
     tapBand();
     finishAnimations();
     ASSERT_NE(chooser(), nullptr);

@@ -38,6 +38,7 @@ TEST_F(Touch, EveryKindOfControlSendsOnceUnderAFinger)
     ui::tap(chooser->picker->localToGlobal({338, 300}));
     ui::tap(chooser->barEnd);
     EXPECT_THAT(sent(), ElementsAre(S(6, 20, "255;255;255")));
+    finishAnimations();
 
     openDetail(1);
     EXPECT_TRUE(icon(1)->isEsploso());

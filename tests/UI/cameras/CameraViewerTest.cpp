@@ -365,6 +365,7 @@ TEST_F(CameraViewerTest, ACameraThatIsMovingStopsWhenItsShowEnds)
         end();
         EXPECT_EQ(nextMove(), move(5));
         ui::release();
+        finishAnimations();
     }
 }
 

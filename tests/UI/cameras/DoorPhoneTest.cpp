@@ -131,6 +131,7 @@ TEST_F(DoorPhoneTest, AnAnswerStopsTheTimerAndTheNextActionStartsItAgain)
         ui::tap(ui::findNamed("btnMute"));
         advance(1000ms);
         EXPECT_FALSE(panel());
+        finishAnimations();
     }
 }
 

@@ -144,6 +144,7 @@ TEST_F(SceneDetailTest, ThePanelOutlivesItsViewButNotItsSceneOrAReset)
     tap("Mostra dettaglio scenario");
     push(Doc::scenes({{.id = 8}}));
     EXPECT_FALSE(panel());
+    settle();
 
     tap("Mostra dettaglio scenario");
     tap(emptySpot);

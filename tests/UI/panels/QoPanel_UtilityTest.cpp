@@ -125,6 +125,7 @@ TEST_F(UtilityPanel, CustomerBuildSwitchesSeasonAndLocksWithoutPin)
     tapNamed("icoClean");
     EXPECT_FALSE(ui::find<checkBox>());
     advance(20'000ms);
+    finishAnimations();
 
     const QPointer<QObject> panel = app().findOpen<QoPanel_Utility>();
     press("CAMBIA STAGIONE");

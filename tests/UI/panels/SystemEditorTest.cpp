@@ -1,3 +1,4 @@
+#include "Platform/Stage/PointerRouter.h"
 #include "Platform/Store/Deployment.h"
 #include "Platform/Store/LocalStore.h"
 #include "Platform/Store/UserFolders.h"
@@ -33,6 +34,8 @@ protected:
     void edit(int index)
     {
         start();
+        // As a user's tap would, after whatever closed before.
+        Clock::advance(PointerRouter::shieldTime);
         app().open<QoPanel_SystemSettings>(index);
     }
 
@@ -41,6 +44,8 @@ protected:
         ui::tap(field);
         ui::type(text);
         ui::tap(QPointF(512, 600));
+        // The closed entry overlay shields its place for a moment.
+        Clock::advance(PointerRouter::shieldTime);
     }
 
     void closePopup(const QoSimpleButton* button)

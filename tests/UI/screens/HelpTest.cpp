@@ -16,11 +16,16 @@ protected:
     }
 };
 
-TEST_F(Tour, LeadsThroughSectionOneAndBackHome)
+TEST_F(Tour, LeadsThroughSectionOneAndBackHomeWithTapsAtOneSpot)
 {
     startDemo();
     ASSERT_TRUE(tour());
     EXPECT_THAT(ui::shownTexts(tour()), Contains(texts().demo_welcome));
+    const QPointF spot = ui::centreOf(ui::findText(texts().demo_avanti, tour()));
+    const auto next = [&] {
+        ui::tap(spot);
+        advance(1500ms);
+    };
     next();
     EXPECT_THAT(ui::shownTexts(tour()), Contains(texts().demo_app));
     EXPECT_EQ(qoSettings().currentFuncZoneNum, 0);

@@ -71,6 +71,9 @@ TEST_F(Board, AMessageLeavesTheWayOutFree)
     open();
     push(Doc::message({.title = "T"}));
     ui::tapText("CHIUDI");
+    EXPECT_TRUE(app().findOpen<QoBoard>()) << "the message in full takes the first tap";
+    finishAnimations();
+    ui::tapText("CHIUDI");
     EXPECT_FALSE(app().findOpen<QoBoard>());
 }
 

@@ -44,6 +44,29 @@ TEST_F(CleaningLock, SwallowsTapsForTwentySeconds)
     EXPECT_TRUE(ui::findNamed("icoClean"));
 }
 
+TEST_F(CleaningLock, WipingTheDropDownsHandleOpensNothing)
+{
+    connect();
+    lockTicked();
+    const auto wipe = [this] {
+        ui::drag(QPointF(20, 20), QPointF(60, 60));
+        DropDown::open(*this);
+        return ui::findText(texts().utili, app().persistentMenu()) != nullptr;
+    };
+    EXPECT_FALSE(wipe());
+    advance(20'000ms);
+    finishAnimations();
+    ASSERT_TRUE(ui::find<QoPwCheck>());
+    EXPECT_FALSE(wipe()) << "the PIN is still due";
+
+    ui::tap(ui::find<QoPwCheck>()->pinField);
+    ui::type("3333");
+    ui::tap(QPointF(1000, 740));
+    finishAnimations();
+    ASSERT_FALSE(shown());
+    EXPECT_TRUE(wipe());
+}
+
 TEST_F(CleaningLock, TickedItEndsOnlyWithTheUsersPin)
 {
     connect();

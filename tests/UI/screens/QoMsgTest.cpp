@@ -1,5 +1,6 @@
 #include "UI/screens/QoMsg.h"
 
+#include "QoDevices/QoDevice.h"
 #include "Toolkit/QoSimpleButton.h"
 #include "support/AppTest.h"
 #include "support/FakePlayback.h"
@@ -7,7 +8,9 @@
 #include <QRegularExpression>
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::IsSupersetOf;
+using testing::Not;
 
 namespace {
 
@@ -38,6 +41,29 @@ TEST_F(MessagePanel, ArrivesInFullWithOneSoundAndShrinksOnATap)
     push(Doc::message({.title = "U", .text = QString("lungo ").repeated(2000), .date = "ieri", .time = "9"}));
     EXPECT_THAT(ui::shownTexts(panel()), IsSupersetOf({"U", "Messaggio del ieri 9"}));
     EXPECT_TRUE(Stage::rect.contains(panel()->stageBounds()));
+}
+
+TEST_F(MessagePanel, InFullATapBesideItOnlyShrinksIt)
+{
+    openSection(1);
+    push(R"(<qomsg id="1"><title>T</title><msg>M</msg></qomsg>)");
+    EXPECT_TRUE(ui::shownTexts(panel()).filter("Messaggio del").isEmpty()) << "no date came";
+    const QRectF card = ui::findText("M")->stageBounds().adjusted(-40, -120, 40, 120);
+    QoDevice* beside = nullptr;
+    for (QoDevice* icon : ui::findAll<QoDevice>()) {
+        if (!card.contains(icon->stageBounds().center()))
+            beside = icon;
+    }
+    ASSERT_TRUE(beside);
+    sent();
+    ui::tap(beside->stageBounds().center());
+    finishAnimations();
+    EXPECT_THAT(sent(), IsEmpty());
+    EXPECT_THAT(ui::shownTexts(panel()), ElementsAre("T: M"));
+
+    ui::tap(beside->stageBounds().center());
+    finishAnimations();
+    EXPECT_THAT(sent(), Not(IsEmpty())) << "the one-line look leaves the map free";
 }
 
 TEST_F(MessagePanel, BrowsingAndDeletingWrapRound)

@@ -1,6 +1,8 @@
 #include "UI/screens/QoPwCheck.h"
 
+#include "Platform/Stage/PointerRouter.h"
 #include "Platform/Store/LocalStore.h"
+#include "Shell/Navigation.h"
 #include "Toolkit/QoSimpleButton.h"
 #include "UI/panels/QoPanel_SystemIcons.h"
 #include "UI/screens/PinList.h"
@@ -47,7 +49,7 @@ protected:
         ui::tap(dialog()->pinField);
         ui::type(pin);
         ui::tap(outside);
-        server.settle();
+        finishAnimations();
     }
 
     void changeTo(const QString& pin)
@@ -96,6 +98,48 @@ TEST_F(QoPwCheckTest, AnEmptyListLetsAnEmptyStoredPinPassSilently)
     finishConnecting();
     EXPECT_EQ(server.requests().count("/client/1/qogeo-map.c"), 1);
     EXPECT_EQ(qoSettings().kxMasterPin, "");
+}
+
+TEST_F(QoPwCheckTest, TheTapMeantForConfirmOpensNothingOnceTheEntryHasPassed)
+{
+    reachLogin();
+    const QPointF confirm = ui::centreOf(dialog()->btnOk);
+    ui::tap(dialog()->pinField);
+    ui::type("3333");
+    ui::tap(outside);
+    ASSERT_FALSE(dialog());
+    const Milliseconds passedAt = Clock::elapsed();
+    server.settle();
+    ASSERT_TRUE(waitUntil([this] {
+        Clock::advance(10ms);
+        return app().navigation().mainMenu() != nullptr;
+    }));
+    ASSERT_LT(Clock::elapsed() - passedAt, PointerRouter::shieldTime);
+    ui::tap(confirm);
+    finishAnimations();
+    EXPECT_EQ(qoSettings().currentFuncZoneNum, 0);
+
+    ui::tap(confirm);
+    finishAnimations();
+    EXPECT_NE(qoSettings().currentFuncZoneNum, 0) << "a tile lies there";
+}
+
+TEST_F(QoPwCheckTest, ItsWayOutActsAsATapBesideIt)
+{
+    reachLogin();
+    const DisplayObject* leave = ui::findNamed("leave", dialog());
+    ASSERT_TRUE(leave && ui::isSeen(leave));
+    ui::tap(dialog()->btnChange);
+    EXPECT_FALSE(ui::isSeen(leave)) << "a change cannot be dismissed";
+    ui::tap(dialog()->btnChange);
+    ui::tap(leave);
+    finishAnimations();
+    EXPECT_FALSE(dialog());
+    EXPECT_TRUE(app().startScreen());
+
+    connect();
+    open(PinMode::LOCKED);
+    EXPECT_FALSE(ui::isSeen(ui::findNamed("leave", dialog())));
 }
 
 TEST_F(QoPwCheckTest, AChangeWalksThreeStepsAndWritesTheWholeList)
@@ -198,6 +242,7 @@ TEST_F(QoPwCheckTest, ALockedDialogCannotBeDismissedAndAsksAgainWhenTheLinkIsBac
 
     advance(3000ms);
     ASSERT_TRUE(server.waitFor("pw-ask"));
+    finishAnimations();
     ui::tap(dialog()->btnChange);
     ui::tapText("ANNULLA");
     EXPECT_EQ(prompt(), "Inserisci PIN");
