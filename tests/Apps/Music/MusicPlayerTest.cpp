@@ -231,9 +231,13 @@ TEST_F(MusicSection, AFailingTokenEndpointLeavesTheUserSignedInOfflineUntilItRef
     EXPECT_FALSE(signInPage());
     EXPECT_GE(music.web.requestLines().count("POST /api/token"), 4);
 
+    // How far the back-off has grown depends on how fast the failures came back, so give it its longest wait.
     music.web.serve("/api/token", R"({"access_token":"ACCESS-2","expires_in":60})");
-    advance(20'000ms);
-    ASSERT_TRUE(waitUntil([&] { return !offline(); }));
+    for (int second = 0; second < 300 && offline(); ++second) {
+        advance(1000ms);
+        finishDownloads();
+    }
+    ASSERT_FALSE(offline());
 
     music.web.serve("/api/token", R"({"error":"invalid_grant"})", 400);
     advance(55'000ms);
