@@ -31,7 +31,8 @@ constexpr qreal smallestTarget = 44;
 
 /// Where the product fixes a smaller size, or a cut: what lies within a class, when the rule holds.
 struct Fixed {
-    const char* className;
+    /// A class name, or the name of one object.
+    const char* kind;
     /// Why the size is not free.
     const char* reason;
     std::function<bool(const DisplayObject&)> holds;
@@ -40,6 +41,9 @@ struct Fixed {
 const std::vector<Fixed> fixedSmall = {
     {"SceneWheel", "the wheels beside the front one stand at half size or less",
      [](const DisplayObject& wheel) { return wheel.scaleX() < 1; }},
+    {"PresetSelector", "the preset wheel's labels are sized for its 40 px icon",
+     [](const DisplayObject&) { return true; }},
+    {"musicDevices", "the playback devices stand 32.5 px apart", [](const DisplayObject&) { return true; }},
 };
 
 const std::vector<Fixed> fixedCut = {
@@ -51,7 +55,9 @@ bool isFixed(const std::vector<Fixed>& table, const DisplayObject* object)
 {
     for (; object; object = object->displayParent()) {
         for (const Fixed& fixed : table) {
-            if (object->metaObject()->className() == QByteArray(fixed.className) && fixed.holds(*object))
+            const bool isKind = object->metaObject()->className() == QByteArray(fixed.kind) ||
+                                object->name() == QLatin1String(fixed.kind);
+            if (isKind && fixed.holds(*object))
                 return true;
         }
     }
@@ -123,7 +129,8 @@ private:
                              field->text().simplified();
         }
         for (const DisplayObject* target : targets()) {
-            const QRectF hit = target->stageHitBounds() & Stage::rect;
+            // Measured whole: a tile that the screen's edge cuts is scrolled into view before it is touched.
+            const QRectF hit = target->stageHitBounds();
             if (std::min(hit.width(), hit.height()) < smallestTarget - 0.5 && !isFixedSmall(target))
                 flaws << file + QString(": target of %1 x %2 px: ").arg(hit.width()).arg(hit.height()) +
                              describe(target);
@@ -136,7 +143,7 @@ private:
         QList<const DisplayObject*> found;
         const PointerRouter& pointer = Stage::instance()->pointer();
         for (const DisplayObject* object : ui::seenObjects()) {
-            if (!object->isPointerEnabled() ||
+            if (!object->isPointerEnabled() || object->property("keepsTaps").toBool() ||
                 !(object->listensTo(Pointer::Click) || object->listensTo(Pointer::Press)))
                 continue;
             const QRectF hit = object->stageHitBounds() & Stage::rect;

@@ -62,6 +62,7 @@ void SpotifyPlayer::addLists()
     m_deviceLabel = Art::addGroupHeading(this, headingOver(deviceViewport), "No Devices!", m_color);
     m_deviceList = addList(deviceViewport);
     m_devices = m_deviceList->add();
+    m_devices->setName("musicDevices");
     m_noDeviceLabel = add<TextField>(QRectF(deviceViewport).adjusted(4, 0, 0, 0),
                                      Theme::caption.aligned(Qt::AlignTop), texts().spotify_no_device);
     m_noDeviceLabel->setWordWrap(true);

@@ -32,4 +32,6 @@ void keepTaps(DisplayObject* object, const QRectF& area)
 {
     object->setHitArea(area);
     object->onTap(object, [] {});
+    // Tells the tour that this area operates nothing.
+    object->setProperty("keepsTaps", true);
 }
