@@ -82,12 +82,12 @@ void QoSocket::onConnected()
     emit stateChanged({eventConnect::KXCONN});
 }
 
-void QoSocket::onData(const QString& message)
+void QoSocket::onData(const QByteArray& message)
 {
     m_lastReceived = Clock::elapsed();
     if (message.isEmpty())
         return;
-    const auto packet = m_parser.onPacketArrived(message.toUtf8());
+    const auto packet = m_parser.onPacketArrived(message);
     if (packet && packet->type == eventOnPacket::REBOOT)
         emit rebootOrdered();
     else if (packet)
@@ -280,7 +280,7 @@ void QoSocket::setQoDvState(const QoDvState& state)
 {
     const QString message = Messages::retQoDvStateXML(state);
     if (qoSettings().isDemo)
-        later(demoEchoDelay, [this, message] { onData(message); });
+        later(demoEchoDelay, [this, message] { onData(message.toUtf8()); });
     else
         m_socket.send(message);
 }

@@ -152,6 +152,7 @@ private:
     int m_elements = 0;
 };
 
+/// `bytes` must outlive the reading.
 void addAsUtf8(QXmlStreamReader& reader, QByteArrayView bytes)
 {
     if (!bytes.isValidUtf8()) {
@@ -161,7 +162,7 @@ void addAsUtf8(QXmlStreamReader& reader, QByteArrayView bytes)
     }
     // After any QString the reader stays with UTF-8, whatever the document declares.
     reader.addData(QString());
-    reader.addData(bytes.toByteArray());
+    reader.addData(QByteArray::fromRawData(bytes.data(), bytes.size()));
 }
 
 std::optional<XmlNode> buildTree(QXmlStreamReader& reader, std::pmr::memory_resource& memory)
