@@ -7,6 +7,10 @@
 
 #include <QLoggingCategory>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 Q_LOGGING_CATEGORY(lcMaps, "tesmora.maps", QtWarningMsg)
@@ -99,6 +103,10 @@ void MapPictures::prepareNext()
         m_preparing = Clock::after(this, 0ms, [this] { prepareNext(); });
         return;
     }
+#ifdef __GLIBC__
+    // The allocator keeps the room of the plans let go, which is many times what the rest needs.
+    malloc_trim(0);
+#endif
 }
 
 void MapPictures::keepDecoded(const QString& mapFile, const QImage& picture)
