@@ -13,8 +13,9 @@ constexpr qreal largestCachedArea = 200'000;
 constexpr qreal largestRasterArea = 2'000'000;
 constexpr Milliseconds settleTime = 80ms;
 constexpr qreal largestStretch = 2;
-/// What one paint may rasterise beyond its first piece of artwork: under a millisecond here.
-constexpr qreal rasterBudget = 200'000;
+/// What one paint may rasterise beyond its first piece of artwork: about a millisecond and a half here,
+/// which lets the labels of a new zone in before they are seen.
+constexpr qreal rasterBudget = 400'000;
 /// Each rasterisation costs this many pixels besides its own, for the text and paths drawn.
 constexpr qreal rasterOverhead = 8'000;
 /// Fading in below this, artwork may wait for its pixels without being missed.
