@@ -16,7 +16,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <sys/prctl.h>
+
 #include <cmath>
+#include <csignal>
 #include <functional>
 
 namespace Program {
@@ -52,6 +55,7 @@ class Screen {
 public:
     Screen()
     {
+        m_server.setChildProcessModifier(endWithThisProcess);
         m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp",
                                 "-noreset", "-fbdir", m_folder.path()});
         m_server.waitForReadyRead();
@@ -86,8 +90,11 @@ public:
         environment.insert("DISPLAY", m_display);
         environment.insert("QT_QPA_PLATFORM", "xcb");
         process.setProcessEnvironment(environment);
-        if (inChild)
-            process.setChildProcessModifier(inChild);
+        process.setChildProcessModifier([inChild] {
+            endWithThisProcess();
+            if (inChild)
+                inChild();
+        });
         process.start(program, arguments);
     }
     /// Returns once the X server has the click.
@@ -125,6 +132,9 @@ public:
     }
 
 private:
+    /// A benchmark that fails ends at once, without its destructors: what it started must not linger.
+    static void endWithThisProcess() { prctl(PR_SET_PDEATHSIG, SIGTERM); }
+
     void press(QPoint point) const
     {
         xdotool({"mousemove", QString::number(point.x()), QString::number(point.y()), "mousedown", "1"});
