@@ -428,13 +428,13 @@ std::optional<XmlNode> buildTree(QXmlStreamReader& reader, std::pmr::memory_reso
 
 } // namespace
 
-eventPacketArrived::eventPacketArrived(const QByteArray& bytes)
+eventPacketArrived::eventPacketArrived(const QByteArray& bytes, Reader reader)
 {
     const std::string_view text = withoutPadding(bytes);
     if (declaresExpansions(text) || hasCrowdedTag(text))
         return;
 
-    if (QByteArrayView(text.data(), std::ssize(text)).isValidUtf8()) {
+    if (reader == Reader::Fastest && QByteArrayView(text.data(), std::ssize(text)).isValidUtf8()) {
         TreeBuilder tree(m_memory);
         switch (PlainReader(text, tree).read()) {
         case PlainReader::Result::Read: xData = tree.root(); return;
@@ -445,13 +445,13 @@ eventPacketArrived::eventPacketArrived(const QByteArray& bytes)
 
     // Setting a reader up costs a fifth of reading a state, so one that ended cleanly is kept.
     static std::unique_ptr<QXmlStreamReader> spare;
-    auto reader = spare ? std::move(spare) : std::make_unique<QXmlStreamReader>();
-    addAsUtf8(*reader, QByteArrayView(text.data(), std::ssize(text)));
-    reader->setNamespaceProcessing(false);
-    xData = buildTree(*reader, m_memory);
+    auto qtReader = spare ? std::move(spare) : std::make_unique<QXmlStreamReader>();
+    addAsUtf8(*qtReader, QByteArrayView(text.data(), std::ssize(text)));
+    qtReader->setNamespaceProcessing(false);
+    xData = buildTree(*qtReader, m_memory);
     // A reader never gives back the room that a large text or a DTD took.
     if (xData && text.size() <= largestSmallMessage && text.find("<!") == text.npos) {
-        reader->clear();
-        spare = std::move(reader);
+        qtReader->clear();
+        spare = std::move(qtReader);
     }
 }
