@@ -87,8 +87,8 @@ QPoint floorEntry(int floor)
     return {910, 150 + 67 * (floor - 1)};
 }
 
-/// 5,000 devices on one floor or on twenty, each floor with a plan of its own, once the floors in view
-/// have been visited.
+/// 5,000 devices on one floor or on twenty, each floor with a plan of its own: on the first floor, and again
+/// once the floors in view have been visited, which also fills the artwork cache with their labels.
 void programFloors(benchmark::State& state)
 {
     const auto floors = static_cast<int>(state.range(0));
@@ -103,7 +103,9 @@ void programFloors(benchmark::State& state)
         secondsUntil([&] { return screen.at(planPoint) == floorColor(floor); });
     };
     shows(1);
-    pass(1500);
+    pass(3000);
+    state.counters["proportionalMb"] = megabytes(process, "Pss:");
+    state.counters["residentMb"] = megabytes(process, "Rss:");
     for (int floor = 2; floor <= std::min(floors, 8); ++floor) {
         screen.tap(floorEntry(floor));
         shows(floor);
@@ -114,8 +116,8 @@ void programFloors(benchmark::State& state)
     pass(3000);
     for ([[maybe_unused]] auto iteration : state)
         pass(1000);
-    state.counters["proportionalMb"] = megabytes(process, "Pss:");
-    state.counters["residentMb"] = megabytes(process, "Rss:");
+    state.counters["visitedProportionalMb"] = megabytes(process, "Pss:");
+    state.counters["visitedResidentMb"] = megabytes(process, "Rss:");
     screen.close(process);
 }
 BENCHMARK(programFloors)->ArgName("floors")->Arg(1)->Arg(20)->Iterations(1);
