@@ -279,6 +279,10 @@ private:
             for (const char c : bytes)
                 into.append(QChar(static_cast<char16_t>(c)));
         } else {
+            // Qt's decoder drops a byte-order mark at the start, and here it is a character like any other.
+            constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+            for (; bytes.starts_with(byteOrderMark); bytes.remove_prefix(byteOrderMark.size()))
+                into.append(QChar(u'\uFEFF'));
             const QString wide = QString::fromUtf8(bytes.data(), std::ssize(bytes));
             into.append(wide.constData(), wide.size());
         }

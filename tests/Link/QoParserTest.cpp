@@ -16,7 +16,8 @@ TEST(QoParser, ReadsTextsAsServersWriteThem)
              {"<?xml version = \"1.0\" encoding='utf-8' ?>\r\n<pw a = '1'\tb=\">\" >x "
               "&lt;&gt;&quot;&apos;\r\n\ry</pw >",
               "x <>\"'\n\ny"},
-             {"<pw>sì<a b='è'/></pw>", "sì"}}) {
+             {"<pw>sì<a b='è'/></pw>", "sì"},
+             {"<pw>\xEF\xBB\xBFt</pw>", u"\uFEFFt"_s}}) {
         const auto event = QoParser().onPacketArrived(bytes);
         ASSERT_TRUE(event) << bytes.constData();
         EXPECT_EQ(event->string, text);
