@@ -1,142 +1,16 @@
 // The real program as a process on an X server of its own, watched through that server's pixels.
 
-#include "Core/AppFolder.h"
-#include "Info/QoSettings.h"
 #include "Platform/Store/UserFolders.h"
-#include "Shell/SavedChoices.h"
-#include "support/HomeServer.h"
+#include "Program.h"
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QProcess>
-#include <QThread>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-constexpr QSize screenSize(1024, 768);
-constexpr QPoint backdropPoint(1000, 760);
-/// The middle of the management tile's bulb.
-constexpr QPoint bulbPoint(158, 283);
-constexpr QRgb bulbColor = 0xFF9900;
-
-/// Seconds until `condition` holds, serving sockets meanwhile.
-double secondsUntil(const std::function<bool()>& condition)
-{
-    QElapsedTimer watch;
-    watch.start();
-    while (!condition()) {
-        if (watch.hasExpired(30'000))
-            throw std::runtime_error("The program did not get there");
-        pumpEvents();
-        QThread::usleep(200);
-    }
-    return static_cast<double>(watch.nsecsElapsed()) / 1e9;
-}
-
-void pass(int milliseconds)
-{
-    secondsUntil([limit = QDeadlineTimer(milliseconds)] { return limit.hasExpired(); });
-}
-
-class Screen {
-public:
-    Screen()
-    {
-        m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-                                "-noreset", "-fbdir", m_folder.path()});
-        m_server.waitForReadyRead();
-        m_display = ':' + m_server.readAll().trimmed();
-        m_file.setFileName(m_folder.filePath("Xvfb_screen0"));
-        const qint64 bytes = qint64{4} * screenSize.width() * screenSize.height();
-        if (m_file.open(QIODevice::ReadOnly))
-            m_pixels = reinterpret_cast<const volatile QRgb*>(m_file.map(m_file.size() - bytes, bytes));
-        if (!m_pixels)
-            throw std::runtime_error("No X server");
-    }
-    ~Screen() { end(m_server); }
-
-    QRgb at(QPoint point) const { return m_pixels[point.y() * screenSize.width() + point.x()] & RGB_MASK; }
-
-    void launch(QProcess& process, const QString& program, const QStringList& arguments = {}) const
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("DISPLAY", m_display);
-        environment.insert("QT_QPA_PLATFORM", "xcb");
-        process.setProcessEnvironment(environment);
-        process.start(program, arguments);
-    }
-    void close(QProcess& program) const
-    {
-        end(program);
-        secondsUntil([this] { return at(backdropPoint) == 0; });
-    }
-
-private:
-    static void end(QProcess& process)
-    {
-        process.terminate();
-        process.waitForFinished();
-    }
-
-    QTemporaryDir m_folder;
-    QProcess m_server;
-    QString m_display;
-    QFile m_file;
-    const volatile QRgb* m_pixels = nullptr;
-};
-
-QString tesmora()
-{
-    return AppFolder::path() + "/tesmora";
-}
-
-/// A system that connects by itself, with 150 of its devices on the first map.
-struct House {
-    explicit House(int devices)
-    {
-        TestEnvironment::reset();
-        QList<Doc::Device> all;
-        for (int i = 0; i < devices; ++i) {
-            all.append({.id = i + 1,
-                        .label = QString("Luce %1").arg(i),
-                        .zone = i < 150 ? 1 : 2,
-                        .x = 8.0 + i % 15 * 52,
-                        .y = 2.0 + std::floor(i % 150 / 15.0) * 56,
-                        .value = QString::number(i % 2)});
-        }
-        server.setDevices(all);
-        qoSettings().systemsArray = {server.address()};
-        SavedChoices::saveSystemDefault(server.address(), true);
-    }
-    ~House() { TestEnvironment::reset(); }
-
-    HomeServer server;
-};
-
-QByteArray procFile(const QProcess& process, const QString& name)
-{
-    QFile file(QString("/proc/%1/%2").arg(process.processId()).arg(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-double megabytes(const QProcess& process, const QByteArray& field)
-{
-    const QByteArrayList words = procFile(process, "smaps_rollup").simplified().split(' ');
-    return words.value(words.indexOf(field) + 1).toDouble() / 1024;
-}
-
-double cpuSeconds(const QProcess& process)
-{
-    double nanoseconds = 0;
-    for (const QString& thread :
-         QDir(QString("/proc/%1/task").arg(process.processId())).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        nanoseconds += procFile(process, "task/" + thread + "/schedstat").split(' ').first().toDouble();
-    return nanoseconds / 1e9;
-}
+using namespace Program;
 
 void programFirstFrame(benchmark::State& state)
 {
@@ -244,5 +118,52 @@ void programPanelBeforeAndAfterTheFirstEntry(benchmark::State& state)
     screen.close(process);
 }
 BENCHMARK(programPanelBeforeAndAfterTheFirstEntry)->Arg(0)->Arg(1)->UseManualTime()->Iterations(20);
+
+} // namespace
+
+namespace {
+
+using namespace Program;
+
+/// Where the zone list shows a floor, counting from 1, while the list is at its top.
+QPoint floorEntry(int floor)
+{
+    return {910, 150 + 67 * (floor - 1)};
+}
+
+/// 5,000 devices on one floor or on twenty, each floor with a plan of its own: on the first floor, and again
+/// once the floors in view have been visited, which also fills the artwork cache with their labels.
+void programFloors(benchmark::State& state)
+{
+    const auto floors = static_cast<int>(state.range(0));
+    House house(5000, floors);
+    const Screen screen;
+    QProcess process;
+    screen.launch(process, tesmora());
+    secondsUntil([&] { return screen.at(bulbPoint) == bulbColor; });
+    pass(1000);
+    screen.tap({158, 310});
+    const auto shows = [&](int floor) {
+        secondsUntil([&] { return screen.at(planPoint) == floorColor(floor); });
+    };
+    shows(1);
+    pass(3000);
+    state.counters["proportionalMb"] = megabytes(process, "Pss:");
+    state.counters["residentMb"] = megabytes(process, "Rss:");
+    for (int floor = 2; floor <= std::min(floors, 8); ++floor) {
+        screen.tap(floorEntry(floor));
+        shows(floor);
+        pass(400);
+    }
+    screen.tap(floorEntry(1));
+    shows(1);
+    pass(3000);
+    for ([[maybe_unused]] auto iteration : state)
+        pass(1000);
+    state.counters["visitedProportionalMb"] = megabytes(process, "Pss:");
+    state.counters["visitedResidentMb"] = megabytes(process, "Rss:");
+    screen.close(process);
+}
+BENCHMARK(programFloors)->ArgName("floors")->Arg(1)->Arg(20)->Iterations(1);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Apps/QoSection.h"
 #include "Frames.h"
 #include "Info/QoSettings.h"
+#include "Program.h"
 #include "support/TestApp.h"
 
 #include <QBuffer>
@@ -45,16 +46,27 @@ struct FreshStart {
     FreshStart() { TestEnvironment::reset(); }
 };
 
-/// The whole client, showing 150 of 5,000 devices in the management section.
+/// The whole client, showing 150 of 5,000 devices in the management section. Two zones share a plan;
+/// more have one each.
 struct BusyHouse : FreshStart, TestApp {
-    BusyHouse()
+    explicit BusyHouse(int zones = 2)
     {
-        QImage plan(799, 563, QImage::Format_RGB32);
-        plan.fill(Qt::darkGray);
-        QBuffer file;
-        plan.save(&file, "PNG");
-        server.setDocument("plan.png", file.data());
-        server.setZones({{.id = 1, .mapFile = "plan.png"}, {.id = 2, .mapFile = "plan.png"}});
+        if (zones == 2) {
+            QImage plan(799, 563, QImage::Format_RGB32);
+            plan.fill(Qt::darkGray);
+            QBuffer file;
+            plan.save(&file, "PNG");
+            server.setDocument("plan.png", file.data());
+            server.setZones({{.id = 1, .mapFile = "plan.png"}, {.id = 2, .mapFile = "plan.png"}});
+        } else {
+            QList<Doc::Zone> all;
+            for (int zone = 1; zone <= zones; ++zone) {
+                const QString file = QString("plan%1.png").arg(zone);
+                server.setDocument(file, Program::floorPlan(zone));
+                all.append({.id = zone, .mapFile = file});
+            }
+            server.setZones(all);
+        }
         QList<Doc::Device> devices;
         for (int i = 0; i < deviceCount; ++i)
             devices.append(device(i));
@@ -159,6 +171,22 @@ void sectionZoneChange(benchmark::State& state)
     }
 }
 BENCHMARK(sectionZoneChange)->Iterations(10);
+
+// Budget: 16 ms. Between floors 1 and 10 of 20, which are not a tap apart: each change decodes its plan.
+void sectionFarZoneChange(benchmark::State& state)
+{
+    BusyHouse house(20);
+    for ([[maybe_unused]] auto iteration : state) {
+        qoSettings().currentGeoZone = qoSettings().currentGeoZone == 1 ? 10 : 1;
+        house.section->geoZoneChanged();
+        runFrame();
+        state.PauseTiming();
+        house.finishAnimations();
+        house.advance(1000ms);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(sectionFarZoneChange)->Iterations(10);
 
 void sectionOneState(benchmark::State& state)
 {

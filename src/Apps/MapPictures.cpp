@@ -7,9 +7,16 @@
 
 #include <QLoggingCategory>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 Q_LOGGING_CATEGORY(lcMaps, "tesmora.maps", QtWarningMsg)
+
+/// After a zone change's fade, so that decoding takes no frame of it.
+constexpr Milliseconds idleDelay = 400ms;
 
 bool staysInFolder(QString name)
 {
@@ -53,9 +60,69 @@ void MapPictures::queueMaps()
         complete();
 }
 
+QImage MapPictures::picture(const QString& mapFile)
+{
+    for (const auto& [name, decoded] : std::as_const(m_decoded)) {
+        if (name == mapFile) {
+            const QImage picture = decoded;
+            keepDecoded(mapFile, picture);
+            return picture;
+        }
+    }
+    const auto file = m_files.constFind(mapFile);
+    if (file == m_files.cend())
+        return {};
+    const QImage picture = Pictures::decode(*file);
+    if (picture.isNull()) {
+        // As a plan that failed to load: it stays empty until the next reset.
+        qCInfo(lcMaps) << "No plan: not a picture:" << mapFile;
+        m_files.erase(file);
+        return {};
+    }
+    keepDecoded(mapFile, picture);
+    return picture;
+}
+
+void MapPictures::prepare(const QStringList& mapFiles)
+{
+    m_wanted = mapFiles;
+    m_preparing = Clock::after(this, idleDelay, [this] { prepareNext(); });
+}
+
+void MapPictures::prepareNext()
+{
+    // One a turn, so that the frames in between stay short.
+    while (!m_wanted.isEmpty()) {
+        const QString mapFile = m_wanted.takeFirst();
+        const bool isDecoded = std::any_of(m_decoded.cbegin(), m_decoded.cend(),
+                                           [&](const auto& entry) { return entry.first == mapFile; });
+        if (isDecoded || !m_files.contains(mapFile))
+            continue;
+        // The one shown was used last, and there is room for it beside both of its neighbours.
+        picture(mapFile);
+        m_preparing = Clock::after(this, 0ms, [this] { prepareNext(); });
+        return;
+    }
+#ifdef __GLIBC__
+    // The allocator keeps the room of the plans let go, which is many times what the rest needs.
+    malloc_trim(0);
+#endif
+}
+
+void MapPictures::keepDecoded(const QString& mapFile, const QImage& picture)
+{
+    m_decoded.removeIf([&](const auto& entry) { return entry.first == mapFile; });
+    m_decoded.prepend({mapFile, picture});
+    while (m_decoded.size() > decodedPlans)
+        m_decoded.removeLast();
+}
+
 void MapPictures::startAfresh()
 {
-    m_pictures.clear();
+    m_files.clear();
+    m_decoded.clear();
+    m_wanted.clear();
+    m_preparing.stop();
     delete m_queue;
     m_queue = new PictureQueue(this);
     connect(m_queue, &PictureQueue::completed, this, &MapPictures::complete);
@@ -63,13 +130,15 @@ void MapPictures::startAfresh()
 
 void MapPictures::queue(const QString& mapFile)
 {
-    m_queue->add(sourceOf(mapFile), [this, mapFile](const QImage& picture, const QString& errorText) {
-        if (picture.isNull()) {
+    m_queue->add(sourceOf(mapFile), [this, mapFile](const QByteArray& bytes, const QString& errorText) {
+        if (bytes.isEmpty()) {
             qCInfo(lcMaps) << "No plan:" << errorText;
             return;
         }
-        m_pictures.insert(mapFile, picture);
+        m_files.insert(mapFile, bytes);
         emit arrived(mapFile);
+        if (m_wanted.contains(mapFile) && !m_preparing.isActive())
+            m_preparing = Clock::after(this, idleDelay, [this] { prepareNext(); });
     });
 }
 

@@ -87,6 +87,7 @@ void MapSection::redrawApp()
     if (zone) {
         addPlan(zone->mapFile);
         addIcons();
+        prepareNeighbours();
     }
     if (const int idDv = std::exchange(deviceToGlow, 0))
         glowIt(idDv);
@@ -108,7 +109,7 @@ void MapSection::fadeLayerOut()
 
 void MapSection::addPlan(const QString& mapFile)
 {
-    const MapPictures* pictures = &MapPictures::instance();
+    MapPictures* pictures = &MapPictures::instance();
     if (!pictures->hasLoadedMaps()) {
         DisplayObject* symbol = Art::addSpinner(m_deviceLayer, MapViewport::frame.center(), 52,
                                                 Theme::sectionColor(functionID()));
@@ -125,6 +126,23 @@ void MapSection::addPlan(const QString& mapFile)
     };
     show(mapFile);
     connect(pictures, &MapPictures::arrived, plan, show);
+}
+
+void MapSection::prepareNeighbours() const
+{
+    const double current = qoSettings().currentGeoZone;
+    QString before;
+    QString after;
+    bool isPast = false;
+    for (const auto& [id, zone] : qoSettings().geoZones) {
+        if (id == current)
+            isPast = true;
+        else if (!isPast)
+            before = zone.mapFile;
+        else if (after.isNull())
+            after = zone.mapFile;
+    }
+    MapPictures::instance().prepare({before, after});
 }
 
 void MapSection::addIcons()

@@ -36,6 +36,8 @@ private:
     void fadeLayerOut();
     void addPlan(const QString& mapFile);
     void addIcons();
+    /// The plans of the zones beside this one in the zone list, which are a tap away.
+    void prepareNeighbours() const;
     void addIcon(const std::shared_ptr<QoDvConfig>& placement);
     QList<QoDevice*> layerIcons() const;
 

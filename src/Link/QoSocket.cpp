@@ -84,12 +84,12 @@ void QoSocket::onConnected()
     emit stateChanged({eventConnect::KXCONN});
 }
 
-void QoSocket::onData(const QString& message)
+void QoSocket::onData(const QByteArray& message)
 {
     m_lastReceived = Clock::elapsed();
     if (message.isEmpty())
         return;
-    const auto packet = m_parser.onPacketArrived(message.toUtf8());
+    const auto packet = m_parser.onPacketArrived(message);
     if (packet && packet->type == eventOnPacket::REBOOT)
         emit rebootOrdered();
     else if (packet)
@@ -297,7 +297,7 @@ void QoSocket::setQoDvState(const QoDvState& state)
         m_socket.send(message);
         return;
     }
-    later(demoEchoDelay, [this, message] { onData(message); });
+    later(demoEchoDelay, [this, message] { onData(message.toUtf8()); });
     runDemoMotor(state);
 }
 
@@ -315,7 +315,7 @@ void QoSocket::runDemoMotor(const QoDvState& state)
     stop.stateValueStr = "0";
     later(demoTravelTime, [this, run, message = Messages::retQoDvStateXML(stop), id = state.idDv] {
         if (m_demoMotorRuns.value(id) == run)
-            onData(message);
+            onData(message.toUtf8());
     });
 }
 

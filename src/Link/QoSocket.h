@@ -69,7 +69,7 @@ private:
 
     void dial();
     void onConnected();
-    void onData(const QString& message);
+    void onData(const QByteArray& message);
     void sendHeartByte();
     void onClosed();
     void onSocketError();

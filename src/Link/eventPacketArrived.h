@@ -10,8 +10,11 @@ struct eventPacketArrived {
     static constexpr int maxElements = 1'000'000;
     static constexpr int maxAttributes = 64;
 
-    /// `bytes` is UTF-8, whatever it declares.
-    explicit eventPacketArrived(const QByteArray& bytes);
+    /// Plain documents have a reader of their own; Qt's reads the rest.
+    enum class Reader { Fastest, QtOnly };
+
+    /// `bytes` is UTF-8, whatever it declares. The two readers make the same tree, which the fuzzer checks.
+    explicit eventPacketArrived(const QByteArray& bytes, Reader reader = Reader::Fastest);
 
     /// The root; nothing when the text is not well-formed, passes a limit or declares entities.
     std::optional<XmlNode> xData;

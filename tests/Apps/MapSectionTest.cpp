@@ -28,8 +28,13 @@ protected:
     }
     QoSection* showPlan(const QList<Doc::Device>& devices = {{.id = 24, .x = 300, .y = 200}})
     {
+        return showPlanOf(Qt::green, devices);
+    }
+    QoSection* showPlanOf(const QColor& color,
+                          const QList<Doc::Device>& devices = {{.id = 24, .x = 300, .y = 200}})
+    {
         QoSection* section = show(devices);
-        EXPECT_TRUE(planShows(Qt::green));
+        EXPECT_TRUE(planShows(color));
         return section;
     }
     void chooseZone(int id)
@@ -154,6 +159,40 @@ TEST_F(MapSectionTest, AMissingPlanIsAskedTwiceAndThenTheLoadingSymbolGoes)
     EXPECT_THAT(planRequests(), ElementsAre("/client/a.png", "/client/a.png"));
     EXPECT_EQ(iconsOf(24).size(), 1);
     EXPECT_FALSE(Clock::isTickingFrames());
+}
+
+TEST_F(MapSectionTest, APlanThatFailsToDecodeWhenShownIsLeftOutLikeOneThatFailedToLoad)
+{
+    // Its header passes, so it is only found out when its floor is first shown.
+    server.setDocument("a.png", planFile(Qt::green).first(100));
+    show({{.id = 24, .x = 300, .y = 200, .value = "1"}});
+    EXPECT_TRUE(waitUntil([] { return !ui::findNamed("ico_loading"); }));
+    EXPECT_TRUE(waitUntil([] { return ui::pixelAt({304, 338}) == Theme::sectionColor(1); }));
+    EXPECT_NE(ui::pixelAt({5, 125}), Qt::green);
+    chooseZone(2);
+    EXPECT_EQ(iconsOf(24).size(), 0);
+    chooseZone(1);
+    EXPECT_EQ(iconsOf(24).size(), 1);
+    EXPECT_NE(ui::pixelAt({5, 125}), Qt::green);
+    EXPECT_THAT(planRequests(), ElementsAre("/client/a.png"));
+}
+
+TEST_F(MapSectionTest, EveryFloorOfALargeHouseShowsItsPlanWhenChosen)
+{
+    QList<Doc::Zone> zones;
+    for (int floor = 1; floor <= 12; ++floor) {
+        const QString file = QString("%1.png").arg(floor);
+        zones.append({floor, "Piano", file});
+        server.setDocument(file, planFile(QColor(0, 10 * floor, 0)));
+    }
+    server.setZones(zones);
+    showPlanOf(QColor(0, 10, 0));
+    // Far jumps, and steps to a neighbour, in both directions.
+    for (const int floor : {2, 3, 12, 11, 5, 4, 1, 7}) {
+        chooseZone(floor);
+        EXPECT_EQ(ui::pixelAt({5, 125}), QColor(0, 10 * floor, 0)) << floor;
+    }
+    EXPECT_EQ(planRequests().size(), 12);
 }
 
 TEST_F(MapSectionTest, ADoubleTapZoomsOnThePointWithinTheMapArea)

@@ -13,8 +13,14 @@ TEST(QoParser, ReadsTextsAsServersWriteThem)
              {"<pw>caff\xE8!</pw>", "caff\uFFFD!"},
              {"<!DOCTYPE pw><pw x:y='1'>1<z:z/>2</pw>", "1"},
              {"<pw>" + QByteArray(500, '"') + "</pw>", QString(500, '"')},
+             {"<?xml version = \"1.0\" encoding='utf-8' ?>\r\n<pw a = '1'\tb=\">\" >x "
+              "&lt;&gt;&quot;&apos;\r\n\ry</pw >",
+              "x <>\"'\n\ny"},
+             {"<pw>sì<a b='è'/></pw>", "sì"},
+             {"<pw>\xEF\xBB\xBFt</pw>", u"\uFEFFt"_s},
              {"<pw></pw>", ""},
-             {"<pw/>", ""}}) {
+             {"<pw/>", ""},
+             {"<pw> \n </pw>", ""}}) {
         const auto event = QoParser().onPacketArrived(bytes);
         ASSERT_TRUE(event) << bytes.constData();
         EXPECT_EQ(event->string, text);
@@ -24,11 +30,31 @@ TEST(QoParser, ReadsTextsAsServersWriteThem)
 TEST(QoParser, DropsWhatIsMalformedUnknownOrIncomplete)
 {
     qoSettings().kxMasterPin = "1234";
-    for (const char* text :
-         {"", "plain words", "<pw>1", "<pw>1</pw><pw>2</pw>", "<PW>1</PW>", "<pw><a>1</a></pw>",
-          "<idrequest/>", "<qodv-state/>", "<kx-state-ask><serial/></kx-state-ask>",
-          "<!DOCTYPE pw [<!ENTITY a '1'>]><pw>&a;</pw>",
-          "<!DOCTYPE pw [<!ATTLIST pw a CDATA 'b'>]><pw>1</pw>"})
+    for (const char* text : {"",
+                             "plain words",
+                             "<pw>1",
+                             "<pw>1</pw><pw>2</pw>",
+                             "<PW>1</PW>",
+                             "<pw><a>1</a></pw>",
+                             "<idrequest/>",
+                             "<qodv-state/>",
+                             "<kx-state-ask><serial/></kx-state-ask>",
+                             "<!DOCTYPE pw [<!ENTITY a '1'>]><pw>&a;</pw>",
+                             "<!DOCTYPE pw [<!ATTLIST pw a CDATA 'b'>]><pw>1</pw>",
+                             "<pw a='1'b='2'>1</pw>",
+                             "<pw a='1' a='2'>1</pw>",
+                             "<pw>1 & 2</pw>",
+                             "<pw>1 &b; 2</pw>",
+                             "<pw>1</pw >x",
+                             "<pw>]]></pw>",
+                             "<pw>1</p>",
+                             "<pw>1</pw><pw>2</pw>",
+                             "<?xml version='2.0'?><pw>1</pw>",
+                             "<pw a='<'>1</pw>",
+                             "<pw>\x01</pw>",
+                             "<pw>\xEF\xBF\xBF</pw>",
+                             "<pw a=1>1</pw>",
+                             "<1pw>1</1pw>"})
         EXPECT_TRUE(isDropped(text)) << text;
     EXPECT_EQ(qoSettings().kxMasterPin, "1234");
 }

@@ -32,7 +32,7 @@ void MessageSocket::deliver(const QByteArray& bytes)
     const QPointer alive(this);
     m_framer.append(bytes);
     while (const auto message = m_framer.next()) {
-        emit received(QString::fromUtf8(*message));
+        emit received(*message);
         if (!alive)
             return;
     }

@@ -21,8 +21,8 @@ public:
 
 signals:
     void connected();
-    /// Empty for a lone zero byte.
-    void received(const QString& message);
+    /// The bytes as they came, which should be UTF-8. Empty for a lone zero byte.
+    void received(const QByteArray& message);
     /// The peer ended the connection, or sent a message above the limit.
     void closed();
     /// The connect failed or timed out, or the connection broke. `reason` is fit for a log.

@@ -4,7 +4,8 @@
 
 #include <deque>
 
-/// Loads pictures in order, a few at a time, and tries a failed one once more. It ends with its owner.
+/// Fetches pictures in order, a few at a time, and tries a failed one once more. It keeps them as their
+/// files, for they take a fraction of the memory that decoded pictures do. It ends with its owner.
 class PictureQueue : public QObject {
     Q_OBJECT
 
@@ -12,7 +13,7 @@ public:
     explicit PictureQueue(QObject* owner);
 
     /// Starts as soon as there is room. `done` is called once: with the picture, or the second failure.
-    void add(const PictureSource& source, PictureHandler done);
+    void add(const PictureSource& source, PictureFileHandler done);
     bool isIdle() const { return m_running == 0; }
 
 signals:
@@ -22,12 +23,12 @@ signals:
 private:
     struct Item {
         PictureSource source;
-        PictureHandler done;
+        PictureFileHandler done;
         bool isRetry = false;
     };
 
     void startWaiting();
-    void conclude(const Item& item, const QImage& picture, const QString& errorText);
+    void conclude(const Item& item, const QByteArray& bytes, const QString& errorText);
 
     std::deque<Item> m_waiting;
     int m_running = 0;

@@ -24,6 +24,18 @@ ResponseHandler decoding(const QString& name, PictureHandler done, QSize shownSi
     };
 }
 
+ResponseHandler keeping(const QString& name, PictureFileHandler done)
+{
+    return [name, done = std::move(done)](const Response& response) {
+        if (!response.ok())
+            done({}, response.errorText);
+        else if (!isPicture(response.body))
+            done({}, "Not a picture, or too large: " + name);
+        else
+            done(response.body, {});
+    };
+}
+
 /// A JPEG decoder yields a half, a quarter or an eighth for less than the whole.
 QSize reduced(QSize size, QSize shownSize)
 {
@@ -37,6 +49,23 @@ QSize reduced(QSize size, QSize shownSize)
 
 } // namespace
 
+namespace {
+
+bool isBounded(QSize size)
+{
+    return !size.isEmpty() && qint64{size.width()} * size.height() <= maxPixels;
+}
+
+} // namespace
+
+bool isPicture(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return isBounded(QImageReader(&buffer).size());
+}
+
 QImage decode(const QByteArray& bytes, QSize shownSize)
 {
     QBuffer buffer;
@@ -44,7 +73,7 @@ QImage decode(const QByteArray& bytes, QSize shownSize)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     const QSize size = reader.size();
-    if (size.isEmpty() || qint64{size.width()} * size.height() > maxPixels)
+    if (!isBounded(size))
         return {};
     if (!shownSize.isEmpty())
         reader.setScaledSize(reduced(size, shownSize));
@@ -57,6 +86,14 @@ Transfer load(QObject* owner, const PictureSource& source, PictureHandler done)
         return file->read(owner, decoding(file->name, std::move(done)));
     const QUrl& url = std::get<QUrl>(source);
     return Http::get(owner, url, decoding(Address::forLog(url), std::move(done)));
+}
+
+Transfer fetch(QObject* owner, const PictureSource& source, PictureFileHandler done)
+{
+    if (const auto* file = std::get_if<AppFile>(&source))
+        return file->read(owner, keeping(file->name, std::move(done)));
+    const QUrl& url = std::get<QUrl>(source);
+    return Http::get(owner, url, keeping(Address::forLog(url), std::move(done)));
 }
 
 Transfer loadFresh(QObject* owner, const QUrl& url, PictureHandler done, QSize shownSize)

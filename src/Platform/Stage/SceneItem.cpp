@@ -13,8 +13,17 @@ constexpr qreal largestCachedArea = 200'000;
 constexpr qreal largestRasterArea = 2'000'000;
 constexpr Milliseconds settleTime = 80ms;
 constexpr qreal largestStretch = 2;
+/// What one paint may rasterise beyond its first piece of artwork: about a millisecond and a half here,
+/// which lets the labels of a new zone in before they are seen.
+constexpr qreal rasterBudget = 400'000;
+/// Each rasterisation costs this many pixels besides its own, for the text and paths drawn.
+constexpr qreal rasterOverhead = 8'000;
+/// Fading in below this, artwork may wait for its pixels without being missed.
+constexpr qreal faintOpacity = 0.15;
+constexpr Milliseconds frameTime = Milliseconds(1000 / Clock::framesPerSecond);
 
 Milliseconds lastScaleChange = -settleTime;
+qreal rasterLeft = rasterBudget;
 
 QCache<size_t, QImage>& pixelCache()
 {
@@ -115,6 +124,17 @@ void SceneItem::noteScaleChange()
     lastScaleChange = Clock::elapsed();
 }
 
+void SceneItem::startPaint()
+{
+    rasterLeft = rasterBudget;
+}
+
+void SceneItem::paintLater()
+{
+    if (!m_sharpen.isActive())
+        m_sharpen = Clock::after(&m_object, frameTime, [this] { update(); });
+}
+
 void SceneItem::releasePixels()
 {
     if (m_pixelsKey != 0 && m_look == 0)
@@ -185,14 +205,21 @@ QImage SceneItem::pixelsFor(QSizeF scale, const ColorTransform& colors)
     const size_t key = qHashMulti(0, identity, colorsKey, qHashBits(geometry.data(), sizeof(geometry)));
 
     QImage image;
+    const QImage* last = m_pixelsColors == colorsKey ? pixelCache().object(m_pixelsKey) : nullptr;
+    const QSize pixelSize = pixelRect(scale).size();
+    const qreal cost = rasterOverhead + qreal(pixelSize.width()) * pixelSize.height();
     if (const QImage* exact = pixelCache().object(key)) {
         image = *exact;
-    } else if (const QImage* last = pixelCache().object(m_pixelsKey);
-               last && m_pixelsColors == colorsKey && isStretchable(m_pixelsScale, scale)) {
+    } else if (last && isStretchable(m_pixelsScale, scale)) {
         if (!m_sharpen.isActive())
             m_sharpen = Clock::after(&m_object, settleTime, [this] { update(); });
         return *last;
+    } else if (cost > rasterLeft && rasterLeft < rasterBudget &&
+               (last || effectiveOpacity() < faintOpacity)) {
+        paintLater();
+        return last ? *last : QImage();
     } else {
+        rasterLeft -= cost;
         releasePixels();
         image = rasterise(scale, colors);
         pixelCache().insert(key, new QImage(image), image.sizeInBytes());
@@ -222,6 +249,8 @@ void SceneItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
     }
 
     const QImage pixels = pixelsFor(deviceScale * std::sqrt(std::min(1.0, largestRasterArea / area)), colors);
+    if (pixels.isNull())
+        return;
     const QRect rect(pixels.offset(), pixels.size());
     if (isUpright && m_pixelsScale == deviceScale) {
         // On whole device pixels this is a plain copy, and stays sharp.

@@ -20,6 +20,9 @@ public:
 
     /// While scales keep changing, pixels are stretched; they are drawn afresh once that settles.
     static void noteScaleChange();
+    /// Each paint draws only so much artwork afresh: the rest keeps its stretched pixels, or while it is
+    /// faint stays out, for a frame or two.
+    static void startPaint();
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
@@ -31,6 +34,8 @@ private:
     QRect pixelRect(QSizeF scale) const;
     QImage rasterise(QSizeF scale, const ColorTransform& colors) const;
     QImage pixelsFor(QSizeF scale, const ColorTransform& colors);
+    /// Paints this item again at the next frame.
+    void paintLater();
     void releasePixels();
 
     DisplayObject& m_object;

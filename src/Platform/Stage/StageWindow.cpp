@@ -1,6 +1,7 @@
 #include "Platform/Stage/StageWindow.h"
 
 #include "Platform/Stage/PointerRouter.h"
+#include "Platform/Stage/SceneItem.h"
 #include "Platform/Stage/Stage.h"
 
 #include <QKeyEvent>
@@ -49,6 +50,7 @@ void StageWindow::keyPressEvent(QKeyEvent* event)
 bool StageWindow::viewportEvent(QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::Paint: SceneItem::startPaint(); return QGraphicsView::viewportEvent(event);
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:

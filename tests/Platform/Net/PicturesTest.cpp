@@ -35,8 +35,9 @@ TEST(PictureQueue, TriesTwiceAndCompletesDespiteFailures)
     auto* queue = new PictureQueue(&owner);
     QStringList events;
     QObject::connect(queue, &PictureQueue::completed, [&] { events << "completed"; });
-    const auto record = [&](const QImage& picture, const QString& errorText) {
-        events << (picture.isNull() ? errorText.section('/', -1) : QString::number(picture.width()));
+    const auto record = [&](const QByteArray& bytes, const QString& errorText) {
+        events << (bytes.isEmpty() ? errorText.section('/', -1)
+                                   : QString::number(Pictures::decode(bytes).width()));
     };
     for (const char* path : {"/slow", "/flaky", "/text"})
         queue->add(server.url(path), record);

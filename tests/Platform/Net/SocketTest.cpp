@@ -33,7 +33,8 @@ protected:
     MessageSocketTest()
     {
         server.listen(QHostAddress::LocalHost);
-        QObject::connect(socket, &MessageSocket::received, [this](const QString& text) { events << text; });
+        QObject::connect(socket, &MessageSocket::received,
+                         [this](const QByteArray& text) { events << QString::fromUtf8(text); });
         QObject::connect(socket, &MessageSocket::closed, [this] { events << "closed"; });
         QObject::connect(socket, &MessageSocket::failed, [this] { events << "failed"; });
     }
@@ -80,7 +81,7 @@ TEST_F(MessageSocketTest, HalfAMessageDoesNotSpoilTheNextConnection)
 
 TEST_F(MessageSocketTest, AHandlerMayCloseOrDeleteIt)
 {
-    QObject::connect(socket, &MessageSocket::received, [&](const QString& text) {
+    QObject::connect(socket, &MessageSocket::received, [&](const QByteArray& text) {
         if (text == "close")
             socket->close();
         else

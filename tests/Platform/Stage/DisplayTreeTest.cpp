@@ -176,6 +176,33 @@ TEST_F(DisplayTree, RepaintsOnlyWhatChangedAndSharpensAfterAZoom)
     EXPECT_EQ(Clock::activeCount(), 0);
 }
 
+TEST_F(DisplayTree, FaintArtworkGetsItsPixelsOverAFewPaintsAndThenAllShows)
+{
+    // Fading in, as the icons of a new zone are: a frame or two without them goes unseen.
+    std::vector<Shape*> squares;
+    for (int i = 0; i < 60; ++i) {
+        squares.push_back(
+            square(&stage, QColor(255, 4 * i, 0), QRectF(20 + i % 10 * 90, 20 + i / 10 * 90, 60, 60)));
+        squares.back()->setAlpha(0.1);
+    }
+    const auto shown = [&] {
+        const QImage window = ui::screenshot();
+        return std::count_if(squares.begin(), squares.end(), [&](const Shape* shape) {
+            return window.pixelColor(shape->stageBounds().center().toPoint()).red() > 30;
+        });
+    };
+    // Painted above them all, once they have used up what the paint may draw.
+    square(&stage, Qt::green, {500, 600, 40, 40});
+
+    std::vector<qsizetype> counts;
+    for (int paint = 0; paint < 4; ++paint)
+        counts.push_back(shown());
+    EXPECT_GT(counts.front(), 0);
+    EXPECT_LT(counts.front(), 60);
+    EXPECT_EQ(counts.back(), 60);
+    EXPECT_EQ(ui::pixelAt({520, 620}), Qt::green) << "artwork in full view does not wait";
+}
+
 // A screenshot paints everything afresh, so only the repainted area shows what the window would keep.
 TEST_F(DisplayTree, ArtworkThatIsTakenAwayIsWipedFromTheWindow)
 {
