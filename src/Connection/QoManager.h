@@ -35,7 +35,8 @@ public:
     void setDateTime(CivilDateTime date);
     void sendSceneIOTPermission(double idScene, CloudService service, bool enabled);
     void sendServiceIOTPermission(CloudService service, bool enabled);
-    void setIoTBinding();
+    /// False when there was no link to send it on.
+    bool setIoTBinding();
 
     // A listener hears every answer of its kind, whoever asked, until it is removed, its owner ends
     // or the link is rebuilt. An owner has one listener of each kind: the last it gave.

@@ -41,10 +41,9 @@ void QoManager::sendServiceIOTPermission(CloudService service, bool enabled)
         m_link->setServiceIotEnable(service, enabled);
 }
 
-void QoManager::setIoTBinding()
+bool QoManager::setIoTBinding()
 {
-    if (m_link)
-        m_link->setIoTBinding();
+    return m_link && m_link->setIoTBinding();
 }
 
 void QoManager::askPwd(const QObject* owner, std::function<void(const QString&)> listener)

@@ -369,7 +369,7 @@ void QoSocket::setServiceIotEnable(CloudService service, bool enabled)
     m_socket.send(Messages::retSendIotServiceManage(service, enabled));
 }
 
-void QoSocket::setIoTBinding()
+bool QoSocket::setIoTBinding()
 {
-    m_socket.send(Messages::retIoTBinding());
+    return m_socket.send(Messages::retIoTBinding());
 }

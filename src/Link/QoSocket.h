@@ -53,7 +53,8 @@ public:
     void sendSchedule(const QoScheduleConfig& list);
     void setSceneIOTEnable(CloudService service, bool enabled, double idScene);
     void setServiceIotEnable(CloudService service, bool enabled);
-    void setIoTBinding();
+    /// False when there was no link to send it on.
+    bool setIoTBinding();
 
 signals:
     void packetDecoded(const eventOnPacket& packet);

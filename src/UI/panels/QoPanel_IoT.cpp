@@ -71,9 +71,15 @@ void QoPanel_IoT::addBinding()
     add<TextField>(area.adjusted(20, 4, -buttonSize.width() - 2 * inset, -4), Theme::caption.sized(15),
                    texts().iot_associa_info)
         ->setWordWrap(true);
-    add<QoSimpleButton>(buttonIn(area), texts().iot_associa, ButtonLook::Plain, Glyph::Link)->onTap(this, [] {
-        if (QoManager* manager = qoApp().qoManager())
-            manager->setIoTBinding();
+    auto* bind = add<QoSimpleButton>(buttonIn(area), texts().iot_associa, ButtonLook::Plain, Glyph::Link);
+    bind->setName("btnBinding");
+    // The server answers nothing, so the button itself shows that the request went out.
+    bind->onTap(this, [bind] {
+        QoManager* manager = qoApp().qoManager();
+        if (manager && manager->setIoTBinding()) {
+            bind->setButtonLook(ButtonLook::Primary);
+            bind->setGlyph(Glyph::Check);
+        }
     });
 }
 

@@ -39,6 +39,7 @@ TEST_F(CloudPanel, PressesAskAndOnlyTheServerChangesTheRows)
     EXPECT_THAT(sent(), ElementsAre(request("<isghome>1</isghome>"), request("<isalexa>1</isalexa>"),
                                     request("<istelegram>0</istelegram>"), request("<isifttt>1</isifttt>"),
                                     "<iotbinding>180</iotbinding>"));
+    EXPECT_EQ(dynamic_cast<QoSimpleButton&>(*ui::findNamed("btnBinding")).glyph(), Glyph::Check);
     EXPECT_EQ(row("Google Home"), "Disattiva ABILITA covered");
     EXPECT_EQ(row("Telegram"), "Attiva SOSPENDI");
 
@@ -66,6 +67,7 @@ TEST_F(CloudPanel, ResetClosesItAndWithoutAConnectionItSendsNothing)
     toggle("Telegram");
     ui::tapText("ASSOCIA");
     EXPECT_THAT(sent(), IsEmpty());
+    EXPECT_EQ(dynamic_cast<QoSimpleButton&>(*ui::findNamed("btnBinding")).glyph(), Glyph::Link);
 }
 
 } // namespace
