@@ -331,8 +331,9 @@ HTTP_LIES = {
 }
 
 
-def redirect(trap):
-    target = f"http://127.0.0.1:{trap.ports[1]}/elsewhere".encode()
+def redirect(elsewhere):
+    """The server's own answer may send the client elsewhere: that is no name in a document."""
+    target = f"http://127.0.0.1:{elsewhere.ports[0]}/elsewhere".encode()
     return raw(lambda t, d: b"HTTP/1.1 302 Found\r\nLocation: " + target + b"\r\nContent-Length: 0\r\n\r\n")
 
 
@@ -397,7 +398,8 @@ class Program:
                         XDG_RUNTIME_DIR=str(self.home / "runtime"), QT_QPA_PLATFORM="xcb",
                         DBUS_SESSION_BUS_ADDRESS="disabled:", QT_LOGGING_RULES=os.environ.get("TRIALS_LOG", ""), ASAN_OPTIONS="detect_leaks=0:abort_on_error=0")
         self.log = open(Path(args.folder) / "tesmora.log", "ab")
-        self.process = subprocess.Popen([str(args.program)], env=self.env, stdout=self.log, stderr=self.log)
+        self.process = subprocess.Popen(args.wrap.split() + [str(args.program)], env=self.env, stdout=self.log,
+                                        stderr=self.log)
 
     def alive(self):
         return self.process.poll() is None
@@ -499,7 +501,7 @@ class Rig:
         # The house's cameras and pages, on ports of the rig's own.
         self.camera_port = free_port()
         self.music_port = free_port()
-        self.pages = Trap(1, "a page of the house")
+        self.pages = Trap(1, "a page of the house, or a redirect")
         self.server = subprocess.Popen(
             [str(args.server), "--port", "0", "--web-port", "0", "--camera-port", str(self.camera_port),
              "--music-port", str(self.music_port), "--logger-port", "0"],
@@ -562,7 +564,7 @@ class Rig:
             if name != "piano-terra.png" or self.args.quick is False:
                 for form, answer in HTTP_LIES.items():
                     cases.append((name, "HTTP " + form, answer))
-            cases.append((name, "HTTP redirect elsewhere", redirect(self.trap)))
+            cases.append((name, "HTTP redirect elsewhere", redirect(self.pages)))
         cases = [case for case in cases if re.search(self.args.only, f"{case[0]} {case[1]}")]
         if self.args.quick:
             random.shuffle(cases)
@@ -651,8 +653,11 @@ class Rig:
         time.sleep(self.args.pace * 2)
         bar = [146, 250, 354, 458, 562, 770]
         for round_ in range(self.args.rounds):
-            tap(self.args, rng.choice(bar), 730)
+            section = rng.choice(bar)
+            tap(self.args, section, 730)
             time.sleep(self.args.pace * 0.8)
+            screen(self.args, f"rounds-{round_ % 4}.png")
+            log(f"rounds {round_}: section at {section}")
             tap(self.args, 146, 730)
             time.sleep(self.args.pace * 0.8)
             tap(self.args, 912, rng.choice([150, 217, 284, 351]))
@@ -708,6 +713,7 @@ def main():
     options.add_argument("--folder", default="/tmp/tesmora-trials")
     options.add_argument("--phases", default="documents,link,rounds")
     options.add_argument("--quick", type=int, default=0, help="only this many document cases, at random")
+    options.add_argument("--wrap", default="", help="a command that runs the program, such as strace")
     options.add_argument("--only", default="", help="only the document cases that match")
     options.add_argument("--drops", type=int, default=200)
     options.add_argument("--messages", type=int, default=50, help="mutated messages before each drop")
