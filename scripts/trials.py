@@ -522,6 +522,7 @@ class Rig:
         with open(Path(self.args.folder) / "server.log", "w") as out:
             for line in self.server.stdout:
                 out.write(line)
+                out.flush()
 
     def tell(self, line):
         self.server.stdin.write(line + "\n")
