@@ -396,7 +396,9 @@ class Program:
         self.env = dict(os.environ, DISPLAY=args.display, HOME=str(self.home),
                         XDG_CONFIG_HOME=str(self.home / "config"), XDG_DATA_HOME=str(self.home / "data"),
                         XDG_RUNTIME_DIR=str(self.home / "runtime"), QT_QPA_PLATFORM="xcb",
-                        DBUS_SESSION_BUS_ADDRESS="disabled:", QT_LOGGING_RULES=os.environ.get("TRIALS_LOG", ""), ASAN_OPTIONS="detect_leaks=0:abort_on_error=0")
+                        DBUS_SESSION_BUS_ADDRESS="disabled:", QT_LOGGING_RULES=os.environ.get("TRIALS_LOG", ""),
+                        # A small quarantine, so that the sanitizers' own memory does not pass for growth.
+                        ASAN_OPTIONS="detect_leaks=0:quarantine_size_mb=16")
         self.log = open(Path(args.folder) / "tesmora.log", "ab")
         self.process = subprocess.Popen(args.wrap.split() + [str(args.program)], env=self.env, stdout=self.log,
                                         stderr=self.log)
