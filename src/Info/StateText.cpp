@@ -32,15 +32,19 @@ QString plainValue(const QoDvConfig& device, const QoDvState& state)
     return state.hasNumber() ? withUnit(device, Numbers::toText(state.stateValue)) : state.stateValueStr;
 }
 
-/// A device of two values reads "ON" or "OFF", as in the detail view's rows.
 QString onOffOrPlain(const QoDvConfig& device, const QoDvState& state)
 {
-    if (state.hasNumber() && device.maxValue - device.minValue == device.step)
-        return state.stateValue == device.minValue ? "OFF" : "ON";
-    return plainValue(device, state);
+    return StateText::onOff(device, state).value_or(plainValue(device, state));
 }
 
 } // namespace
+
+std::optional<QString> StateText::onOff(const QoDvConfig& device, const QoDvState& state)
+{
+    if (!state.hasNumber() || device.maxValue - device.minValue != device.step)
+        return std::nullopt;
+    return state.stateValue == device.minValue ? "OFF" : "ON";
+}
 
 bool StateText::matches(const QoPreset& preset, double value, const QString& text)
 {

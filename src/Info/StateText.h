@@ -2,6 +2,8 @@
 
 #include "Info/QoDvConfig.h"
 
+#include <optional>
+
 /// A device's value in words.
 namespace StateText {
 
@@ -11,6 +13,9 @@ bool matches(const QoPreset& preset, double value, const QString& text);
 /// The label of the first preset that matches, else nothing. A colour device gives "Off", "On" or
 /// "R: 255 G: 128 B: 0" instead.
 QString presetLabel(const QoDvConfig& device, double value, const QString& text = {});
+
+/// "ON" or "OFF" for a number of a device of two values, wherever an action is listed; else nothing.
+std::optional<QString> onOff(const QoDvConfig& device, const QoDvState& state);
 
 /// In a row of the schedules overview, where a preset's label carries the unit too.
 QString forOverview(const QoDvConfig& device, const QoDvState& state);

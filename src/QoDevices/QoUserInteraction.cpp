@@ -2,6 +2,7 @@
 
 #include "Art/Theme.h"
 #include "Context/QoApp.h"
+#include "Info/StateText.h"
 #include "Platform/Stage/Tween.h"
 #include "QoDevices/QoDevice.h"
 #include "QoDevices/controls/ControlArt.h"
@@ -51,8 +52,8 @@ QString QoUserInteraction::getValueForScheduleElement(const QoDvState& state) co
         return label;
     if (!state.hasNumber())
         return state.stateValueStr;
-    if (config().maxValue - config().minValue == config().step)
-        return state.stateValue == config().minValue ? "OFF" : "ON";
+    if (auto onOff = StateText::onOff(config(), state))
+        return *onOff;
     return Numbers::toText(state.stateValue) + ' ' + ViewerText::withoutLogin(state.uom);
 }
 

@@ -12,6 +12,11 @@ namespace {
 
 constexpr Milliseconds cameraTimeout = 10'000ms;
 
+bool isBounded(QSize size)
+{
+    return !size.isEmpty() && qint64{size.width()} * size.height() <= maxPixels;
+}
+
 ResponseHandler decoding(const QString& name, PictureHandler done, QSize shownSize = {})
 {
     return [name, shownSize, done = std::move(done)](const Response& response) {
@@ -45,15 +50,6 @@ QSize reduced(QSize size, QSize shownSize)
             return part;
     }
     return {};
-}
-
-} // namespace
-
-namespace {
-
-bool isBounded(QSize size)
-{
-    return !size.isEmpty() && qint64{size.width()} * size.height() <= maxPixels;
 }
 
 } // namespace

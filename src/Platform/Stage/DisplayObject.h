@@ -188,7 +188,6 @@ public:
     void setTouchable(bool touchable) { m_pointerEnabled = m_childrenPointerEnabled = touchable; }
     /// An overlay: when it leaves the stage or hides, the touch that closed it operates nothing beneath.
     void setOverlay(bool overlay) { m_overlay = overlay; }
-    bool isOverlay() const { return m_overlay; }
     /// Replaces this object's own surface for hits. It needs no artwork and is not measured.
     void setHitArea(const QPainterPath& area) { m_hitArea = area; }
     void setHitArea(const QRectF& area);

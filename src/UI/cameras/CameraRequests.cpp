@@ -22,7 +22,7 @@ void CameraRequests::send(const QUrl& url)
     Camera& camera = m_cameras[key];
     if (camera.waiting.size() >= mostWaiting) {
         qCDebug(lcPanTilt) << "Too many requests wait for the camera";
-        return;
+        camera.waiting.pop_front();
     }
     camera.waiting.push_back(url);
     if (!camera.busy)

@@ -13,7 +13,8 @@ class CameraRequests : public QObject {
 public:
     /// Short, so that a camera that does not answer holds the next request up only briefly.
     static constexpr Milliseconds answerTimeout = 5000ms;
-    /// Beyond this many waiting for one camera, new ones are dropped.
+    /// Beyond this many waiting for one camera, the oldest waiting is dropped: the newest may be the stop
+    /// that leaves the camera at rest.
     static constexpr size_t mostWaiting = 16;
 
     static CameraRequests& instance();

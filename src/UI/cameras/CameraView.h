@@ -26,7 +26,6 @@ public:
     /// After a failed fetch or a lost stream: the wait before the next attempt, about 1 s at first and
     /// doubling to at most 10 s. The last picture stays, with a sign that it is not live.
     Milliseconds lostContact();
-    bool isLive() const { return !m_notLive; }
     /// The size in the window's pixels: a picture need not be decoded any larger.
     QSize pixelSize() const;
 

@@ -60,6 +60,7 @@ TEST_F(TapControls, TapSendsTheToggleAndShowsOneLabelForHalfASecond)
     const auto* shown = qoApp().findOpen<FeedbackText>();
     EXPECT_GT(shown->alpha(), 0.75);
     EXPECT_GE(ui::contrast(shown->textColor(), Theme::card), 4.5);
+    EXPECT_EQ(shown->textColor(), QColor(0xCC, 0xCC, 0xCC));
     advance(190ms);
     EXPECT_EQ(label(), "Aperto");
     advance(10ms);

@@ -353,6 +353,26 @@ TEST_F(CameraViewerTest, EachRequestToACameraWaitsForTheOneBeforeToBeAnsweredOrT
     }
 }
 
+TEST_F(CameraViewerTest, ACameraThatAnswersNothingIsStillLeftAtRestByTheLastRelease)
+{
+    camera.web.stall("/decoder_control.cgi");
+    show(CameraKind::JPG, camera.address("/s.jpg"), true);
+    // More presses than may wait: the oldest waiting go, never the last stop.
+    for (size_t i = 0; i < CameraRequests::mostWaiting; ++i) {
+        press("ptzLeft");
+        ui::release();
+    }
+    ASSERT_TRUE(waitUntil([&] { return camera.moves().size() == 1; }));
+    for (size_t i = 1; i <= CameraRequests::mostWaiting; ++i) {
+        advance(CameraRequests::answerTimeout);
+        ASSERT_TRUE(waitUntil([&] { return std::cmp_equal(camera.moves().size(), i + 1); })) << i;
+    }
+    advance(CameraRequests::answerTimeout);
+    pumpEvents();
+    EXPECT_EQ(camera.moves().size(), CameraRequests::mostWaiting + 1);
+    EXPECT_EQ(camera.moves().back(), move(5));
+}
+
 TEST_F(CameraViewerTest, ACameraThatIsMovingStopsWhenItsShowEnds)
 {
     const std::vector<std::function<void()>> endings{

@@ -1,6 +1,5 @@
 #include "QoDevices/controls/util/FeedbackText.h"
 
-#include "Art/Theme.h"
 #include "Context/QoApp.h"
 #include "Platform/Stage/Stage.h"
 #include "Platform/Stage/Tween.h"
@@ -9,7 +8,7 @@ namespace {
 
 constexpr TextFormat look{.size = 20,
                           .weight = QFont::DemiBold,
-                          .color = Theme::text,
+                          .color = QColor(0xCC, 0xCC, 0xCC),
                           .letterSpacing = -0.5,
                           .leading = 2,
                           .outline = QColor(0, 0, 0)};
