@@ -69,10 +69,16 @@ void QoMsg::popUpTheMessage()
 
 QString QoMsg::dateLine(const QoMessage& message)
 {
+    // The record's placeholders are no date to show.
+    const QoMessage unsent;
+    if (message.msgDate == unsent.msgDate)
+        return {};
     const QStringList date = message.msgDate.split(';');
     const QStringList time = message.msgTime.split(';');
-    return (date.size() < 3 ? message.msgDate : date[2] + '/' + date[1] + '/' + date[0]) + ' ' +
-           (time.size() < 2 ? message.msgTime : time[0] + '.' + time[1]);
+    QString line = date.size() < 3 ? message.msgDate : date[2] + '/' + date[1] + '/' + date[0];
+    if (message.msgTime != unsent.msgTime)
+        line += ' ' + (time.size() < 2 ? message.msgTime : time[0] + '.' + time[1]);
+    return line;
 }
 
 /// One past either end wraps round.
@@ -133,7 +139,8 @@ QRectF QoMsg::layOutBig()
     m_testo->setBoxSize({innerWidth, std::max(m_testo->textHeight() + 2, Theme::touchTarget)});
 
     const qreal footer = m_testo->y() + m_testo->boxSize().height() + 12;
-    m_dataora->setText("Messaggio del " + dateLine(m_msg));
+    const QString date = dateLine(m_msg);
+    m_dataora->setText(date.isEmpty() ? QString() : "Messaggio del " + date);
     m_dataora->setPos(innerLeft, footer);
     btnEliminaMsg->setPos(innerLeft + innerWidth - deleteSize.width(), footer);
     return {topLine.topLeft(), QPointF(topLine.right(), footer + deleteSize.height() + padding)};

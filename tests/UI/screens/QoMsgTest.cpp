@@ -7,7 +7,6 @@
 
 #include <QRegularExpression>
 
-using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
@@ -48,8 +47,7 @@ TEST_F(MessagePanel, InFullATapBesideItOnlyShrinksIt)
 {
     openSection(1);
     push(R"(<qomsg id="1"><title>T</title><msg>M</msg></qomsg>)");
-    // The record's placeholders stand until a document fills them.
-    EXPECT_THAT(ui::shownTexts(panel()), Contains("Messaggio del gg/mm/aaaa 00:00.00"));
+    EXPECT_TRUE(ui::shownTexts(panel()).filter("Messaggio del").isEmpty()) << "no date came";
     const QRectF card = ui::findText("M")->stageBounds().adjusted(-40, -120, 40, 120);
     QoDevice* beside = nullptr;
     for (QoDevice* icon : ui::findAll<QoDevice>()) {
