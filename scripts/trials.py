@@ -608,7 +608,6 @@ class Rig:
         time.sleep(self.args.pace * 2)
         tap(self.args, 157, 310)
         time.sleep(self.args.pace * 2)
-        first = None
         for round_ in range(self.args.drops):
             for _ in range(self.args.messages):
                 self.data.inject(mutate(rng.choice(SEEDS), rng))
@@ -637,10 +636,7 @@ class Rig:
                     self.fault(f"link round {round_}: shows {shown}, the server holds {lamps}")
             if not program.alive():
                 break
-            rss, fds = program.status()
-            first = first or (rss, fds)
-            self.figures.append(("link", round_, rss, fds))
-            log(f"link round {round_}: {rss} kB, {fds} descriptors")
+            self.measure("link", round_, program)
         if program.alive() and not answers_tap(self.args):
             self.fault("link: a tap does not answer after the drops")
         self.growth("link")
@@ -674,13 +670,17 @@ class Rig:
             if not program.alive():
                 break
             if round_ % 10 == 0:
-                rss, fds = program.status()
-                self.figures.append(("rounds", round_, rss, fds))
-                log(f"rounds {round_}: {rss} kB, {fds} descriptors")
+                self.measure("rounds", round_, program)
         if program.alive() and not answers_tap(self.args):
             self.fault("rounds: a tap does not answer")
         self.growth("rounds")
         self.end(program, "rounds")
+
+    def measure(self, phase, round_, program):
+        rss, fds = program.status()
+        self.figures.append((phase, round_, rss, fds))
+        log(f"{phase} round {round_}: {rss} kB, {fds} descriptors")
+        return rss, fds
 
     def growth(self, phase):
         rows = [row for row in self.figures if row[0] == phase]
