@@ -1,5 +1,7 @@
 #include "Shell/OnScreenKeyboard.h"
 
+#include "Platform/Stage/InputMethod.h"
+#include "Platform/Stage/NativeTextBox.h"
 #include "Platform/Store/Deployment.h"
 
 #include <QApplication>
@@ -48,31 +50,61 @@ QStringList missingParts()
                         QLibraryInfo::path(QLibraryInfo::QmlImportsPath));
 }
 
-bool choose(bool onPanel, const QString& setting, const QStringList& missing)
+bool startsOnX11()
+{
+    // The command line takes no -platform.
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (platform.isEmpty()) {
+        // Qt's own choice, X11, unless a Wayland session may turn it.
+        return !qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && qgetenv("XDG_SESSION_TYPE") != "wayland";
+    }
+    return InputMethod::canChangeLater(QStringView(platform).left(platform.indexOf(':')));
+}
+
+Choice choose(bool onPanel, const QString& setting, const QStringList& missing, bool onX11)
 {
     if (setting == u"off" || (setting != u"on" && !onPanel))
-        return false;
+        return Choice::None;
     if (qEnvironmentVariableIsSet("QT_IM_MODULE")) {
         qCInfo(lcKeyboard).noquote() << "Input method" << qEnvironmentVariable("QT_IM_MODULE")
                                      << "as QT_IM_MODULE says";
-        return qEnvironmentVariable("QT_IM_MODULE") == QLatin1String(inputMethod);
+        return qEnvironmentVariable("QT_IM_MODULE") == QLatin1String(inputMethod) ? Choice::AtStart
+                                                                                  : Choice::None;
     }
     if (!missing.isEmpty()) {
         qCWarning(lcKeyboard).noquote() << "No on-screen keyboard, since Qt's lacks" << missing.join(", ")
                                         << "(see scripts/packages.txt); typing as the system allows";
-        return false;
+        return Choice::None;
     }
-    qputenv("QT_IM_MODULE", inputMethod);
     // The keyboard is the program's only Qt Quick scene, and a panel often has no GPU.
     if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
     qCInfo(lcKeyboard) << "Typing with Qt's on-screen keyboard";
-    return true;
+    if (onX11)
+        return Choice::AtFirstEntry;
+    qputenv("QT_IM_MODULE", inputMethod);
+    return Choice::AtStart;
 }
 
-bool choose(bool onPanel)
+Choice choose(bool onPanel)
 {
-    return choose(onPanel, deployment().onScreenKeyboard, missingParts());
+    return choose(onPanel, deployment().onScreenKeyboard, missingParts(), startsOnX11());
+}
+
+void start(Choice choice)
+{
+    if (choice != Choice::AtFirstEntry)
+        return;
+    InputMethod::useAtFirstEntry(inputMethod, [](bool loaded) {
+        if (loaded) {
+            NativeTextBox::reapplyKeyboardLanguages();
+            return;
+        }
+        qCWarning(lcKeyboard).noquote()
+            << "No on-screen keyboard: Qt's platform" << QGuiApplication::platformName()
+            << "did not take it once started; QT_IM_MODULE=qtvirtualkeyboard"
+            << "brings it in at start";
+    });
 }
 
 void letGoAtQuit()

@@ -68,9 +68,11 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName("Tesmora");
     QCoreApplication::setApplicationVersion(TESMORA_VERSION);
     const Options options = readOptions(argc, argv);
-    OnScreenKeyboard::choose(options.fullscreen || !options.hostSocket.isEmpty());
+    const OnScreenKeyboard::Choice keyboard =
+        OnScreenKeyboard::choose(options.fullscreen || !options.hostSocket.isEmpty());
 
     QApplication application(argc, argv);
+    OnScreenKeyboard::start(keyboard);
     OnScreenKeyboard::letGoAtQuit();
     quitOnTermination(application);
     Theme::installFonts();

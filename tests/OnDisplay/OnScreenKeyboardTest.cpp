@@ -1,4 +1,6 @@
-// Qt's own on-screen keyboard, which the run script of these tests chooses as the input method.
+// Qt's own on-screen keyboard, brought in at the first entry as on a panel.
+
+#include "Shell/OnScreenKeyboard.h"
 
 #include "Core/AppFolder.h"
 #include "Platform/Stage/NativeTextBox.h"
@@ -29,6 +31,10 @@ protected:
     {
         // It has no dictionary here to predict words with, and says so.
         QLoggingCategory::setFilterRules("tesmora.*=true\nqt.virtualkeyboard.hunspell.warning=false");
+        [[maybe_unused]] static const bool started = [] {
+            OnScreenKeyboard::start(OnScreenKeyboard::Choice::AtFirstEntry);
+            return true;
+        }();
         stage.window()->activateWindow();
         EXPECT_TRUE(waitUntil([this] { return stage.window()->isActiveWindow(); }));
         QoTextField::autoFill(panel);
@@ -139,8 +145,9 @@ TEST_F(OnScreenKeyboardTest, ItClosesUnderAPopupAndWhenTheOverlayEndsWithoutACon
     EXPECT_TRUE(waitUntil([] { return !keyboardShows(); }));
 }
 
-/// The program on this display, as a panel, ended after it has typed.
-TEST(OnScreenKeyboardProgram, EndsCleanlyOnceItsKeyboardHasShown)
+/// The program on this display, as a panel: the keyboard comes in with the first entry, and the program ends
+/// cleanly after it has typed.
+TEST(OnScreenKeyboardProgram, ComesInWithTheFirstEntryAndEndsCleanly)
 {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -153,8 +160,13 @@ TEST(OnScreenKeyboardProgram, EndsCleanlyOnceItsKeyboardHasShown)
         QFile maps(QString("/proc/%1/maps").arg(program.processId()));
         return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
     };
-    ASSERT_TRUE(waitUntil([&] { return mapped("libQt6VirtualKeyboard"); }));
-    EXPECT_FALSE(mapped("qtvkb"));
+    QByteArray output;
+    const auto logged = [&program, &output] { return output += program.readAll(); };
+    ASSERT_TRUE(waitUntil([&] { return logged().contains("Typing with Qt's on-screen keyboard"); }));
+    // The start screen is up and waits.
+    QTest::qWait(1500);
+    EXPECT_FALSE(mapped("libQt6VirtualKeyboard"));
+    EXPECT_FALSE(mapped("libQt6Quick"));
 
     // The stage fills the screen: first the start screen's "Nuovo impianto", then the editor's name field.
     const qreal scale = QGuiApplication::primaryScreen()->size().height() / 768.0;
@@ -169,6 +181,8 @@ TEST(OnScreenKeyboardProgram, EndsCleanlyOnceItsKeyboardHasShown)
         tap({450, 158});
         return mapped("qtvkb");
     }));
+    EXPECT_TRUE(mapped("libQt6VirtualKeyboard"));
+    EXPECT_FALSE(logged().contains("No on-screen keyboard"));
 
     program.terminate();
     ASSERT_TRUE(program.waitForFinished());

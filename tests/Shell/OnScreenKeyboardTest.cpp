@@ -3,6 +3,7 @@
 #include "support/Testing.h"
 
 #include <QDir>
+#include <QProcessEnvironment>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
@@ -17,23 +18,30 @@ TEST(OnScreenKeyboard, APanelTypesWithItUnlessTheSettingOrTheEnvironmentSaysOthe
         qunsetenv(inputMethod);
         qunsetenv(sceneGraph);
     });
+    using Choice = OnScreenKeyboard::Choice;
     struct Case {
         bool onPanel;
         const char* setting;
         const char* preset;
-        const char* chosen;
+        bool onX11;
+        Choice choice;
         const char* logged;
     };
+    constexpr const char* typing = "Typing with Qt's on-screen keyboard";
     const Case cases[] = {
-        {true, "auto", nullptr, "qtvirtualkeyboard", "Typing with Qt's on-screen keyboard"},
-        {false, "auto", nullptr, nullptr, nullptr},
-        {false, "on", nullptr, "qtvirtualkeyboard", "Typing with Qt's on-screen keyboard"},
-        {true, "off", nullptr, nullptr, nullptr},
-        {true, "auto", "ibus", "ibus", "Input method ibus as QT_IM_MODULE says"},
-        {false, "auto", "ibus", "ibus", nullptr},
+        {true, "auto", nullptr, true, Choice::AtFirstEntry, typing},
+        {true, "auto", nullptr, false, Choice::AtStart, typing},
+        {false, "auto", nullptr, true, Choice::None, nullptr},
+        {false, "on", nullptr, true, Choice::AtFirstEntry, typing},
+        {true, "off", nullptr, true, Choice::None, nullptr},
+        {true, "auto", "ibus", true, Choice::None, "Input method ibus as QT_IM_MODULE says"},
+        {true, "auto", "qtvirtualkeyboard", true, Choice::AtStart,
+         "Input method qtvirtualkeyboard as QT_IM_MODULE says"},
+        {false, "auto", "ibus", true, Choice::None, nullptr},
     };
     for (const Case& c : cases) {
         const std::string name = std::string(c.setting) + (c.onPanel ? " on a panel" : " on a desktop") +
+                                 (c.onX11 ? "" : " off X11") +
                                  (c.preset ? " with " + std::string(c.preset) : "");
         qunsetenv(sceneGraph);
         if (c.preset)
@@ -42,13 +50,55 @@ TEST(OnScreenKeyboard, APanelTypesWithItUnlessTheSettingOrTheEnvironmentSaysOthe
             qunsetenv(inputMethod);
         loggedLines().clear();
 
-        EXPECT_EQ(OnScreenKeyboard::choose(c.onPanel, c.setting, {}),
-                  c.chosen == QString("qtvirtualkeyboard"))
-            << name;
-        EXPECT_EQ(qgetenv(inputMethod), QByteArray(c.chosen)) << name;
-        const bool ownKeyboard = c.chosen && !c.preset;
+        EXPECT_EQ(OnScreenKeyboard::choose(c.onPanel, c.setting, {}, c.onX11), c.choice) << name;
+        // Only a keyboard for the start goes into the environment; the first entry sets it itself.
+        const QByteArray expected = c.preset                      ? QByteArray(c.preset)
+                                    : c.choice == Choice::AtStart ? QByteArray("qtvirtualkeyboard")
+                                                                  : QByteArray();
+        EXPECT_EQ(qgetenv(inputMethod), expected) << name;
+        const bool ownKeyboard = c.choice != Choice::None && !c.preset;
         EXPECT_EQ(qgetenv(sceneGraph), ownKeyboard ? "software" : "") << name;
         EXPECT_EQ(loggedLines(), c.logged ? QStringList{c.logged} : QStringList()) << name;
+    }
+}
+
+TEST(OnScreenKeyboard, X11IsForeseenAsQtWillChooseIt)
+{
+    // Later tests start programs with this environment.
+    const QProcessEnvironment before = QProcessEnvironment::systemEnvironment();
+    const QScopeGuard restore([&before] {
+        for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"}) {
+            if (before.contains(name))
+                qputenv(name, before.value(name).toLocal8Bit());
+            else
+                qunsetenv(name);
+        }
+    });
+    struct Case {
+        const char* platform;
+        const char* wayland;
+        const char* session;
+        bool onX11;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, nullptr, true},      {nullptr, nullptr, "x11", true},
+        {nullptr, "wayland-0", nullptr, false}, {nullptr, nullptr, "wayland", false},
+        {"xcb", "wayland-0", "wayland", true},  {"xcb:nomitshm", nullptr, nullptr, true},
+        {"wayland", nullptr, nullptr, false},   {"linuxfb:fb=/dev/fb0", nullptr, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        const auto set = [](const char* name, const char* value) {
+            if (value)
+                qputenv(name, value);
+            else
+                qunsetenv(name);
+        };
+        set("QT_QPA_PLATFORM", c.platform);
+        set("WAYLAND_DISPLAY", c.wayland);
+        set("XDG_SESSION_TYPE", c.session);
+        EXPECT_EQ(OnScreenKeyboard::startsOnX11(), c.onX11)
+            << (c.platform ? c.platform : "-") << ' ' << (c.wayland ? c.wayland : "-") << ' '
+            << (c.session ? c.session : "-");
     }
 }
 
@@ -68,7 +118,7 @@ TEST(OnScreenKeyboard, AMissingPartIsNamedOnceAndTheSystemsInputStays)
     EXPECT_EQ(missing, QStringList{"QtQuick/Layouts/qmldir"});
 
     const ExpectedWarning warning("No on-screen keyboard, since Qt's lacks QtQuick/Layouts/qmldir");
-    EXPECT_FALSE(OnScreenKeyboard::choose(true, "auto", missing));
+    EXPECT_EQ(OnScreenKeyboard::choose(true, "auto", missing, true), OnScreenKeyboard::Choice::None);
     EXPECT_FALSE(qEnvironmentVariableIsSet(inputMethod));
     EXPECT_EQ(loggedLines().size(), 1);
 }

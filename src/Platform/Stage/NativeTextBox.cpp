@@ -1,10 +1,14 @@
 #include "Platform/Stage/NativeTextBox.h"
 
+#include "Platform/Stage/InputMethod.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
 
 #include <dlfcn.h>
+
+#include <optional>
 
 namespace {
 
@@ -30,6 +34,17 @@ Qt::InputMethodHints hintsFor(NativeTextBox::Keyboard keyboard)
     return Qt::ImhNone;
 }
 
+struct KeyboardLanguages {
+    QString locale;
+    QStringList offered;
+};
+
+std::optional<KeyboardLanguages>& keyboardLanguages()
+{
+    static std::optional<KeyboardLanguages> languages;
+    return languages;
+}
+
 } // namespace
 
 NativeTextBox::NativeTextBox(const QRectF& area, const TextFormat& format, Keyboard keyboard)
@@ -50,10 +65,18 @@ NativeTextBox::NativeTextBox(const QRectF& area, const TextFormat& format, Keybo
     setWidget(m_edit);
 }
 
-// Its layout follows its own settings, not QLocale. They are no public interface outside QML, so they are
-// reached through its library, which is loaded with the input method or not at all.
 void NativeTextBox::setKeyboardLanguages(const QString& locale, const QStringList& offered)
 {
+    keyboardLanguages() = KeyboardLanguages{locale, offered};
+    reapplyKeyboardLanguages();
+}
+
+// Its layout follows its own settings, not QLocale. They are no public interface outside QML, so they are
+// reached through its library, which is loaded with the input method or not at all.
+void NativeTextBox::reapplyKeyboardLanguages()
+{
+    if (!keyboardLanguages())
+        return;
     void* library = dlopen("libQt6VirtualKeyboard.so.6", RTLD_LAZY | RTLD_NOLOAD);
     if (!library)
         return;
@@ -67,8 +90,8 @@ void NativeTextBox::setKeyboardLanguages(const QString& locale, const QStringLis
     const auto setActiveLocales = reinterpret_cast<SetLocales>(
         dlsym(library, "_ZN17QtVirtualKeyboard8Settings16setActiveLocalesERK5QListI7QStringE"));
     if (instance && setLocale && setActiveLocales) {
-        setActiveLocales(instance(), offered);
-        setLocale(instance(), locale);
+        setActiveLocales(instance(), keyboardLanguages()->offered);
+        setLocale(instance(), keyboardLanguages()->locale);
     }
     dlclose(library);
 }
@@ -85,6 +108,8 @@ void NativeTextBox::setText(const QString& text)
 
 void NativeTextBox::takeFocus()
 {
+    // The keyboard is asked for before the box has the focus, so it must be there.
+    InputMethod::bringInNow();
     m_edit->installEventFilter(this);
     m_edit->setFocus();
     QGuiApplication::inputMethod()->show();

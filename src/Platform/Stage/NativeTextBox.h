@@ -18,8 +18,10 @@ public:
     NativeTextBox(const QRectF& area, const TextFormat& format, Keyboard keyboard);
 
     /// The layout of Qt's on-screen keyboard from now on, by locale name, and those its language key offers.
-    /// Does nothing with any other input method.
+    /// Does nothing with any other input method, and waits for the keyboard if it comes in later.
     static void setKeyboardLanguages(const QString& locale, const QStringList& offered);
+    /// Gives the keyboard that has just come in the last languages set.
+    static void reapplyKeyboardLanguages();
 
     Keyboard keyboard() const { return m_keyboard; }
     QString text() const;
