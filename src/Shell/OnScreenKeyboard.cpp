@@ -80,8 +80,12 @@ Choice choose(bool onPanel, const QString& setting, const QStringList& missing, 
     if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
     qCInfo(lcKeyboard) << "Typing with Qt's on-screen keyboard";
-    if (onX11)
+    if (onX11) {
+        // X11's own input method, named so that the change at the first entry only replaces a value, which
+        // other threads reading the environment then may.
+        qputenv("QT_IM_MODULE", "compose");
         return Choice::AtFirstEntry;
+    }
     qputenv("QT_IM_MODULE", inputMethod);
     return Choice::AtStart;
 }

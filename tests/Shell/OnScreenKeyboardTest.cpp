@@ -51,10 +51,11 @@ TEST(OnScreenKeyboard, APanelTypesWithItUnlessTheSettingOrTheEnvironmentSaysOthe
         loggedLines().clear();
 
         EXPECT_EQ(OnScreenKeyboard::choose(c.onPanel, c.setting, {}, c.onX11), c.choice) << name;
-        // Only a keyboard for the start goes into the environment; the first entry sets it itself.
-        const QByteArray expected = c.preset                      ? QByteArray(c.preset)
-                                    : c.choice == Choice::AtStart ? QByteArray("qtvirtualkeyboard")
-                                                                  : QByteArray();
+        // A keyboard for the first entry starts with X11's own input method.
+        const QByteArray expected = c.preset                           ? QByteArray(c.preset)
+                                    : c.choice == Choice::AtStart      ? QByteArray("qtvirtualkeyboard")
+                                    : c.choice == Choice::AtFirstEntry ? QByteArray("compose")
+                                                                       : QByteArray();
         EXPECT_EQ(qgetenv(inputMethod), expected) << name;
         const bool ownKeyboard = c.choice != Choice::None && !c.preset;
         EXPECT_EQ(qgetenv(sceneGraph), ownKeyboard ? "software" : "") << name;
