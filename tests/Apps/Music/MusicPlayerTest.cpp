@@ -225,7 +225,11 @@ TEST_F(MusicSection, AFailingTokenEndpointLeavesTheUserSignedInOfflineUntilItRef
     advance(3'595'000ms);
     openSection(6);
     ASSERT_TRUE(waitUntil(offline));
-    advance(60'000ms);
+    // Each retry is timed from the failure before it, so let every answer come in before the clock moves on.
+    for (int second = 0; second < 60; ++second) {
+        advance(1000ms);
+        finishDownloads();
+    }
     EXPECT_TRUE(offline());
     EXPECT_TRUE(ui::find<SpotifyPlayer>());
     EXPECT_FALSE(signInPage());
