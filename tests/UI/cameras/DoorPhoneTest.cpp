@@ -113,6 +113,41 @@ TEST_F(DoorPhoneTest, HangsUpTakesASecondCallAndExits)
     EXPECT_FALSE(panel());
 }
 
+TEST_F(DoorPhoneTest, ANewCallRingsUntilItsOwnAnswer)
+{
+    // Answered, then ended by the caller: the next call starts without a time.
+    const auto ringAgain = [this] {
+        ring();
+        ui::tapText("RISPONDI");
+        advance(65'000ms);
+        EXPECT_TRUE(ui::findText("1:05", panel()));
+        fakeHost->callback("SIPCallCancelled");
+        fakeHost->callback("SIPCallReceived", "Garage");
+        commands();
+    };
+    ringAgain();
+    const auto* callTime = panel()->findChild<DisplayObject*>("txtDurata");
+    ASSERT_TRUE(callTime);
+    EXPECT_FALSE(callTime->isShown());
+    advance(20'000ms);
+    EXPECT_FALSE(callTime->isShown());
+    ui::tapText("RISPONDI");
+    EXPECT_THAT(commands(), ElementsAre("SIPAnswer true"));
+    EXPECT_TRUE(callTime->isShown());
+    EXPECT_TRUE(ui::findText("0:00", panel()));
+    advance(7000ms);
+    EXPECT_TRUE(ui::findText("0:07", panel()));
+    ui::tapText("CHIUDI");
+    ui::tapText("ESCI");
+    commands();
+
+    // Nothing was taken, so a reset has nothing to end.
+    ringAgain();
+    app().resetSystem();
+    EXPECT_THAT(commands(), ElementsAre("setVol 55", "closeVideo 0"));
+    EXPECT_FALSE(panel());
+}
+
 TEST_F(DoorPhoneTest, AnAnswerStopsTheTimerAndTheNextActionStartsItAgain)
 {
     const std::vector<std::function<void()>> actions{
