@@ -16,7 +16,6 @@ Q_LOGGING_CATEGORY(lcThumbnail, "tesmora.camera.thumbnail", QtWarningMsg)
 constexpr QRectF pictureRect(0, 0, 152, 114);
 constexpr QRectF nameRect(0, 116, 152, 24);
 constexpr qreal ringWidth = 3;
-constexpr int loadAttempts = 2;
 
 } // namespace
 
@@ -31,7 +30,7 @@ DoorThumbnail::DoorThumbnail(const QoDoorCamera& camera, const QColor& color)
     for (const Pointer end : {Pointer::Release, Pointer::ReleaseOutside, Pointer::Out})
         on(end, this, [this] { setPressed(false); });
     updateView();
-    load(loadAttempts);
+    load();
 }
 
 void DoorThumbnail::setSelected(bool selected)
@@ -43,18 +42,19 @@ void DoorThumbnail::setSelected(bool selected)
 void DoorThumbnail::onRemovedFromStage()
 {
     m_load.abort();
+    m_retry.stop();
 }
 
-void DoorThumbnail::load(int attempts)
+void DoorThumbnail::load()
 {
-    const auto done = [this, attempts](const QImage& picture, const QString& errorText) {
+    const auto done = [this](const QImage& picture, const QString& errorText) {
         if (!picture.isNull()) {
             m_video->showPicture(picture);
             return;
         }
         qCDebug(lcThumbnail).noquote() << errorText;
-        if (attempts > 1)
-            load(attempts - 1);
+        // A camera that is away when the call comes may be back before it ends.
+        m_retry = Clock::after(this, m_video->lostContact(), [this] { load(); });
     };
     m_load = Pictures::loadFresh(this, m_url, done, m_video->pixelSize());
 }

@@ -9,7 +9,7 @@ class CameraView;
 class TextField;
 struct QoDoorCamera;
 
-/// One door camera to choose: a still picture, loaded once, over the camera's name.
+/// One door camera to choose: a still picture over the camera's name, tried until one has come.
 class DoorThumbnail : public DisplayObject {
     Q_OBJECT
 
@@ -23,7 +23,7 @@ protected:
     void onRemovedFromStage() override;
 
 private:
-    void load(int attempts);
+    void load();
     void setPressed(bool pressed);
     void updateView();
 
@@ -33,6 +33,7 @@ private:
     QUrl m_url;
     QColor m_color;
     Transfer m_load;
+    Timer m_retry;
     bool m_selected = false;
     bool m_pressed = false;
 };

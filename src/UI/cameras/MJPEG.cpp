@@ -46,11 +46,11 @@ void MJPEG::dial()
     m_cutter = JpegCutter();
     m_newest.reset();
     m_pause.stop();
-    m_lastFrame = Clock::elapsed();
+    m_lastHeard = Clock::elapsed();
     m_socket->open(m_address->host, m_address->port);
     m_stallCheck = Clock::every(this, stallCheck, [this] {
-        if (Clock::elapsed() - m_lastFrame >= stallTime)
-            lose("No frame for a while");
+        if (Clock::elapsed() - m_lastHeard >= stallTime)
+            lose("Silent for a while");
     });
 }
 
@@ -66,10 +66,10 @@ void MJPEG::lose(const QString& reason)
 
 void MJPEG::handleData(const QByteArray& bytes)
 {
+    m_lastHeard = Clock::elapsed();
     m_cutter.append(bytes);
     while (auto frame = m_cutter.next()) {
         m_newest = std::move(frame);
-        m_lastFrame = Clock::elapsed();
         emit videoReady();
     }
     if (!m_pause.isActive())

@@ -12,8 +12,9 @@ class MJPEG : public CameraView {
     Q_OBJECT
 
 public:
-    /// A stream that sends no frame for this long counts as lost.
-    static constexpr Milliseconds stallTime = 5000ms;
+    /// A stream that sends not a byte for this long counts as lost. A busy camera may send a frame only
+    /// every few seconds, and dialling it again would only make it slower.
+    static constexpr Milliseconds stallTime = 15'000ms;
 
     MJPEG(const QString& address, QSizeF size);
 
@@ -39,6 +40,6 @@ private:
     Timer m_pause;
     Timer m_stallCheck;
     Timer m_redial;
-    Milliseconds m_lastFrame{};
+    Milliseconds m_lastHeard{};
     bool m_ended = false;
 };

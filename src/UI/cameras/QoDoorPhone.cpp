@@ -80,6 +80,8 @@ QoDoorPhone::QoDoorPhone(const QString& caller)
 void QoDoorPhone::newCall(const QString& caller)
 {
     m_caller->setText(caller);
+    // Whatever became of the last call, this one still rings.
+    showInCall(false);
     showEnded(false);
     resetTimer();
 }

@@ -185,7 +185,7 @@ TEST_F(CameraViewerTest, AStreamThatEndsOrStallsIsDialledAgainWhileItIsShown)
 {
     constexpr QPoint besideTheSign(124, 120);
     const auto notLive = [] { return ui::isSeen(ui::findNamed("notLive")); };
-    const auto connections = [this] { return camera.web.requestLines().count("GET /v HTTP/1.1"); };
+    const auto connections = [this] { return camera.web.requestLines().count("GET /v"); };
     show(CameraKind::MJPG, camera.address("/v"));
     ASSERT_TRUE(camera.waitForWatchers({"/v"}));
     camera.shoot(LoopbackCamera::jpeg(Qt::red));
@@ -225,6 +225,38 @@ TEST_F(CameraViewerTest, AStreamThatEndsOrStallsIsDialledAgainWhileItIsShown)
     advance(30'000ms);
     EXPECT_EQ(connections(), before);
     EXPECT_EQ(camera.web.openConnections(), 0);
+}
+
+TEST_F(CameraViewerTest, ASlowStreamKeepsItsConnectionUntilItFallsSilent)
+{
+    const auto connections = [this] { return camera.web.requestLines().count("GET /v"); };
+    show(CameraKind::MJPG, camera.address("/v"));
+    ASSERT_TRUE(camera.waitForWatchers({"/v"}));
+
+    // A busy camera: a frame every 8 s for 40 s.
+    for (const Qt::GlobalColor colour : {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan}) {
+        camera.shoot(LoopbackCamera::jpeg(colour));
+        EXPECT_TRUE(comesToShow(corner, colour));
+        advance(8000ms);
+    }
+    // A frame that takes 15 s to come through, a piece every 5 s.
+    const QByteArray slow = LoopbackCamera::part(LoopbackCamera::jpeg(Qt::magenta));
+    for (qsizetype from = 0; from < slow.size(); from += slow.size() / 4 + 1) {
+        advance(from == 0 ? 0ms : 5000ms);
+        camera.stream(slow.mid(from, slow.size() / 4 + 1));
+    }
+    EXPECT_TRUE(comesToShow(corner, Qt::magenta));
+    advance(14'000ms);
+    EXPECT_EQ(connections(), 1);
+    EXPECT_THAT(camera.watched(), ElementsAre("/v"));
+    EXPECT_FALSE(ui::findNamed("notLive"));
+
+    // Then nothing at all: after 15 s it is given up and dialled again.
+    advance(6000ms);
+    ASSERT_TRUE(waitUntil([&] { return connections() == 2; }));
+    ASSERT_TRUE(camera.waitForWatchers({"/v"}));
+    camera.shoot(LoopbackCamera::jpeg(Qt::red));
+    EXPECT_TRUE(comesToShow(corner, Qt::red));
 }
 
 TEST_F(CameraViewerTest, OfFramesThatComeTooFastOnlyTheNewestIsDecoded)

@@ -113,6 +113,41 @@ TEST_F(DoorPhoneTest, HangsUpTakesASecondCallAndExits)
     EXPECT_FALSE(panel());
 }
 
+TEST_F(DoorPhoneTest, ANewCallRingsUntilItsOwnAnswer)
+{
+    // Answered, then ended by the caller: the next call starts without a time.
+    const auto ringAgain = [this] {
+        ring();
+        ui::tapText("RISPONDI");
+        advance(65'000ms);
+        EXPECT_TRUE(ui::findText("1:05", panel()));
+        fakeHost->callback("SIPCallCancelled");
+        fakeHost->callback("SIPCallReceived", "Garage");
+        commands();
+    };
+    ringAgain();
+    const auto* callTime = panel()->findChild<DisplayObject*>("txtDurata");
+    ASSERT_TRUE(callTime);
+    EXPECT_FALSE(callTime->isShown());
+    advance(20'000ms);
+    EXPECT_FALSE(callTime->isShown());
+    ui::tapText("RISPONDI");
+    EXPECT_THAT(commands(), ElementsAre("SIPAnswer true"));
+    EXPECT_TRUE(callTime->isShown());
+    EXPECT_TRUE(ui::findText("0:00", panel()));
+    advance(7000ms);
+    EXPECT_TRUE(ui::findText("0:07", panel()));
+    ui::tapText("CHIUDI");
+    ui::tapText("ESCI");
+    commands();
+
+    // Nothing was taken, so a reset has nothing to end.
+    ringAgain();
+    app().resetSystem();
+    EXPECT_THAT(commands(), ElementsAre("setVol 55", "closeVideo 0"));
+    EXPECT_FALSE(panel());
+}
+
 TEST_F(DoorPhoneTest, AnAnswerStopsTheTimerAndTheNextActionStartsItAgain)
 {
     const std::vector<std::function<void()>> actions{
@@ -171,19 +206,14 @@ TEST_F(DoorPhoneTest, ALockWithoutADeviceHasNoOpenButton)
 
 TEST_F(DoorPhoneTest, ThumbnailsLoadOnceAndChooseTheCamera)
 {
-    camera.web.serve("/small0.jpg", {}, 500);
-    camera.web.route("/small1.jpg", [this](const HttpServer::Exchange& exchange) {
-        exchange.answer({.status = 500});
-        camera.web.serve("/small1.jpg", LoopbackCamera::jpeg(Qt::green));
-    });
+    camera.web.serve("/small1.jpg", LoopbackCamera::jpeg(Qt::green));
     ring();
-    ASSERT_TRUE(camera.waitForWatchers({"/0.jpg", "/small2.jpg"}));
+    ASSERT_TRUE(camera.waitForWatchers({"/0.jpg", "/small0.jpg", "/small2.jpg"}));
     camera.shoot(LoopbackCamera::jpeg(Qt::red));
     const QList<DoorThumbnail*> thumbnails = ui::findAll<DoorThumbnail>();
     EXPECT_TRUE(comesToShow(mainView, Qt::red));
     EXPECT_TRUE(comesToShow(ui::centreOf(thumbnails[1]).toPoint(), Qt::green));
     EXPECT_TRUE(comesToShow(ui::centreOf(thumbnails[2]).toPoint(), Qt::red));
-    EXPECT_TRUE(comesToLog("small0.jpg", 2));
 
     ui::tap(thumbnails[0]);
     EXPECT_TRUE(thumbnails[0]->selected());
@@ -196,11 +226,37 @@ TEST_F(DoorPhoneTest, ThumbnailsLoadOnceAndChooseTheCamera)
     ASSERT_TRUE(camera.waitForWatchers({"/2.jpg"}));
     camera.shoot(LoopbackCamera::jpeg(Qt::blue));
     EXPECT_TRUE(comesToShow(mainView, Qt::blue));
-    EXPECT_EQ(camera.web.requestLines().filter("small").size(), 5);
+    advance(30'000ms);
+    EXPECT_EQ(camera.web.requestLines().filter("small").size(), 3);
 
     qoSettings().doorPhone.video.clear();
     ui::tap(thumbnails[1]);
     EXPECT_TRUE(camera.waitForWatchers({}));
+}
+
+TEST_F(DoorPhoneTest, AThumbnailThatHadNoPictureIsTriedUntilItsCameraIsBack)
+{
+    // The first camera is away when the call comes.
+    camera.web.serve("/small0.jpg", {}, 500);
+    ring();
+    const QPoint away = ui::centreOf(ui::findAll<DoorThumbnail>()[0]).toPoint();
+    ASSERT_TRUE(comesToLog("small0.jpg"));
+
+    // As long as a snapshot tile waits: about 1 s, twice that after each failure, at most 10 s.
+    int failures = 1;
+    for (const Milliseconds wait : {1000ms, 2000ms, 4000ms, 8000ms, 10'000ms, 10'000ms}) {
+        advance(wait - 1ms);
+        EXPECT_EQ(camera.web.requestLines().filter("small0").size(), failures);
+        advance(1ms);
+        ASSERT_TRUE(comesToLog("small0.jpg", ++failures));
+    }
+    EXPECT_FALSE(shows(away, Qt::green));
+
+    camera.web.serve("/small0.jpg", LoopbackCamera::jpeg(Qt::green));
+    advance(10'000ms);
+    EXPECT_TRUE(comesToShow(away, Qt::green));
+    advance(30'000ms);
+    EXPECT_EQ(camera.web.requestLines().filter("small0").size(), failures + 1);
 }
 
 TEST_F(DoorPhoneTest, TheVolumeOfTheOpeningComesBackAtTheEnd)
