@@ -16,7 +16,8 @@
 class HttpServer;
 
 /// A home server on loopback, with its data port and web port. It serves the demo house to any
-/// client number until told otherwise, keeps what clients write, and echoes their commands.
+/// client number until told otherwise, keeps what clients write, and echoes their commands; a coloured
+/// light switched on or off reports its colour instead, as a live one does.
 ///
 ///     HomeServer server;
 ///     server.setDevices({{.id = 7, .label = "Luce"}});
@@ -118,6 +119,8 @@ private:
     QStringList answersTo(const QString& root, const QString& message);
     QStringList answersToState(const QString& message);
     void keepState(const QString& message);
+    /// What a device reports for a command.
+    QString reported(const QString& message) const;
     std::optional<QByteArray> document(const QString& name) const;
 
     /// Keeps the data port from other programs while connections are refused.
@@ -132,6 +135,8 @@ private:
     std::map<int, Doc::Cloud> m_sceneClouds;
     /// By device, and by type for the date and the time, which may share a device.
     std::map<std::pair<int, int>, QString> m_states;
+    /// The last colour of each light that has had one, so that switching on brings it back.
+    std::map<int, QString> m_colours;
 
     bool m_stalled = false;
     QSet<QString> m_ignored;
