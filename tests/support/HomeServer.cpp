@@ -119,12 +119,22 @@ std::optional<QByteArray> HomeServer::document(const QString& name) const
 {
     if (m_documents.contains(name))
         return m_documents[name];
-    if (QFile own(":/house/" + name); own.open(QIODevice::ReadOnly))
-        return own.readAll();
+    std::optional<QByteArray> body;
     const auto path = AppFolder::resolve("client", name);
-    if (QFile file(path.value_or(QString())); path && file.open(QIODevice::ReadOnly))
-        return file.readAll();
-    return std::nullopt;
+    if (QFile own(":/house/" + name); own.open(QIODevice::ReadOnly))
+        body = own.readAll();
+    else if (QFile file(path.value_or(QString())); path && file.open(QIODevice::ReadOnly))
+        body = file.readAll();
+    for (const auto& [from, to] : m_movedHosts) {
+        if (body)
+            body->replace(from, to);
+    }
+    return body;
+}
+
+void HomeServer::moveHost(const QByteArray& from, const QByteArray& to)
+{
+    m_movedHosts.append({from, to});
 }
 
 void HomeServer::setDocument(const QString& name, const QByteArray& body)

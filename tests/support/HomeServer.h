@@ -58,6 +58,9 @@ public:
     void setDocument(const QString& name, const QByteArray& body);
     /// From now on 404.
     void removeDocument(const QString& name);
+    /// The house's own documents name `to` wherever they name the host `from`, such as "127.0.0.1:8082",
+    /// for a peer of the house that listens elsewhere.
+    void moveHost(const QByteArray& from, const QByteArray& to);
     void setZones(const QList<Doc::Zone>& zones);
     void setSections(const QList<Doc::Section>& sections);
     void setDevices(const QList<Doc::Device>& devices);
@@ -131,6 +134,7 @@ private:
     QList<QTcpSocket*> m_clients;
 
     QHash<QString, std::optional<QByteArray>> m_documents;
+    QList<std::pair<QByteArray, QByteArray>> m_movedHosts;
     QHash<int, QString> m_schedules;
     std::map<int, Doc::Cloud> m_sceneClouds;
     /// By device, and by type for the date and the time, which may share a device.
