@@ -500,13 +500,13 @@ class Rig:
         self.figures = []
         Path(args.folder).mkdir(parents=True, exist_ok=True)
         self.trap = Trap()
-        # The house's cameras and pages, on ports of the rig's own.
+        # The house's cameras, on a port of the rig's own; the server points the house at its own pages.
         self.camera_port = free_port()
         self.music_port = free_port()
-        self.pages = Trap(1, "a page of the house, or a redirect")
+        self.elsewhere = Trap(1, "a redirect")
         self.server = subprocess.Popen(
             [str(args.server), "--port", "0", "--web-port", "0", "--camera-port", str(self.camera_port),
-             "--music-port", str(self.music_port), "--logger-port", "0"],
+             "--music-port", str(self.music_port), "--logger-port", "0", "--page-port", "0"],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
         line = self.server.stdout.readline()
         while "Listening" not in line:
@@ -514,8 +514,7 @@ class Rig:
         data_port, web_port = map(int, re.findall(r"port (\d+)", line))
         threading.Thread(target=self.drain, daemon=True).start()
         self.data = DataProxy(data_port)
-        self.web = WebProxy(web_port, [(b"127.0.0.1:8081", b"127.0.0.1:%d" % self.camera_port),
-                                       (b"127.0.0.1:8082", b"127.0.0.1:%d" % self.pages.ports[0])])
+        self.web = WebProxy(web_port, [(b"127.0.0.1:8081", b"127.0.0.1:%d" % self.camera_port)])
         self.xvfb = subprocess.Popen(["Xvfb", args.display, "-screen", "0", "1024x768x24", "-nolisten", "tcp",
                                       "-noreset"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         time.sleep(1)
@@ -567,7 +566,7 @@ class Rig:
             if name != "piano-terra.png" or self.args.quick is False:
                 for form, answer in HTTP_LIES.items():
                     cases.append((name, "HTTP " + form, answer))
-            cases.append((name, "HTTP redirect elsewhere", redirect(self.pages)))
+            cases.append((name, "HTTP redirect elsewhere", redirect(self.elsewhere)))
         cases = [case for case in cases if re.search(self.args.only, f"{case[0]} {case[1]}")]
         if self.args.quick:
             random.shuffle(cases)

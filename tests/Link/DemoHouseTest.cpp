@@ -2,6 +2,9 @@
 #include "Info/QoSettings.h"
 #include "Link/QoParser.h"
 #include "Platform/Net/Address.h"
+#include "Platform/Net/Http.h"
+#include "support/HomeServer.h"
+#include "support/HousePages.h"
 #include "support/Testing.h"
 
 #include <QFile>
@@ -172,6 +175,37 @@ TEST_F(DemoHouse, NeedsNothingBeyondThisComputer)
     }
     for (const QString& name : files)
         EXPECT_TRUE(QFile::exists(shipped(name))) << qPrintable(name);
+}
+
+TEST_F(DemoHouse, TheServedHousesPagesAreServed)
+{
+    HomeServer server;
+    const HousePages pages(0);
+    server.moveHost(HousePages::houseHost, pages.host());
+    QObject owner;
+    const auto fetch = [&owner](const QUrl& url) {
+        std::optional<Response> response;
+        Http::get(&owner, url, [&response](const Response& answer) { response = answer; });
+        EXPECT_TRUE(waitUntil([&response] { return response.has_value(); }));
+        return response.value_or(Response());
+    };
+
+    const Response list =
+        fetch(QUrl(QString("http://127.0.0.1:%1/client/1/qodv-config-list.s").arg(server.webPort())));
+    const auto event = QoParser().onDownloadArrived(list.body, eventOnPacket::DVCFGLST);
+    ASSERT_TRUE(event);
+    QStringList shown;
+    for (const auto& [id, icons] : event->dvConfigList) {
+        const QString& unit = icons.front()->qoDvState->uom;
+        if (!unit.startsWith("http"))
+            continue;
+        const Response page = fetch(QUrl(unit));
+        EXPECT_TRUE(page.ok()) << qPrintable(unit);
+        EXPECT_TRUE(page.body.contains("<title>" + icons.front()->shortLabel.toUtf8() + "</title>")) << id;
+        shown << icons.front()->shortLabel;
+    }
+    EXPECT_THAT(shown,
+                testing::UnorderedElementsAre("TV soggiorno", "Ricette", "TV camera", "Proiettore", "Meteo"));
 }
 
 TEST_F(DemoHouse, FavouritesShowEveryControlAndOneErrorTile)

@@ -1,4 +1,5 @@
 #include "Info/ScheduleDraft.h"
+#include "Info/ScheduleText.h"
 #include "Link/Decoding.h"
 
 using testing::ElementsAre;
@@ -56,10 +57,34 @@ TEST_F(ScheduleDocument, RepeatingActionsGoBackRenumberedAndInTheCurrentWeek)
         read(Action{.idpos = 2000000000, .time = "17;23", .everyDay = 1}.xml() +
              Action{.idpos = 2, .weekly = "0;1;2;1;x;-1;;1;1"}.xml() + Action{.idpos = -1}.xml());
     EXPECT_THAT(idsOf(list.qoSchedules), ElementsAre(2, 2000000000));
-    EXPECT_EQ(list.qoSchedules.value(2).scheduleDates.size(), 3U);
+    // Fields 7 and 8 are Sunday and Monday of the next week, and Monday was there already.
+    EXPECT_EQ(list.qoSchedules.value(2).scheduleDates.size(), 4U);
     EXPECT_EQ(Messages::retQoSchedListXML(list),
-              listOf(Action{.date = "2024;03;04", .weekly = "0;1;1;1;0;0;0"}.xml() +
+              listOf(Action{.date = "2024;03;04", .weekly = "1;1;1;1;0;0;0"}.xml() +
                      Action{.idpos = 1, .date = "2024;03;06", .time = "17;23", .everyDay = 1}.xml()));
+}
+
+TEST_F(ScheduleDocument, MaskFieldsPastTheSeventhAreDaysOfTheWeeksAfter)
+{
+    const struct {
+        QString mask;
+        QString sevenFields;
+        QString date;
+    } cases[] = {{"0;0;0;0;0;0;0;1", "1;0;0;0;0;0;0", "2024;03;10"},
+                 {"0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;1", "0;0;1;0;0;0;0", "2024;03;26"},
+                 {"0;1;0;0;0;0;0;0;1", "0;1;0;0;0;0;0", "2024;03;04"}};
+    for (const auto& c : cases) {
+        const QoScheduleConfig list = read(Action{.weekly = c.mask}.xml());
+        const QoSchedule& action = list.qoSchedules.value(0);
+        const QoSchedule seven = read(Action{.weekly = c.sevenFields}.xml()).qoSchedules.value(0);
+        EXPECT_EQ(action.getTipo(), QoSchedule::Weekly) << qPrintable(c.mask);
+        // The detail view and the overview show it as the same days in seven fields.
+        EXPECT_EQ(weekdaysOf(action.scheduleDates), weekdaysOf(seven.scheduleDates)) << qPrintable(c.mask);
+        EXPECT_EQ(ScheduleText::recurrence(action), ScheduleText::recurrence(seven)) << qPrintable(c.mask);
+        EXPECT_EQ(Messages::retQoSchedListXML(list),
+                  listOf(Action{.date = c.date, .weekly = c.sevenFields}.xml()))
+            << qPrintable(c.mask);
+    }
 }
 
 TEST_F(ScheduleDocument, TheHourThatSummerTimeSkipsStillExists)

@@ -1,5 +1,6 @@
 #include "DemoCameras.h"
 #include "support/HomeServer.h"
+#include "support/HousePages.h"
 #include "support/HttpServer.h"
 #include "support/MusicService.h"
 
@@ -83,6 +84,8 @@ int main(int argc, char** argv)
     const QCommandLineOption cameraPort("camera-port", "The port of the cameras.", "number", "8081");
     const QCommandLineOption musicPort("music-port", "The port of the music service.", "number", "8083");
     const QCommandLineOption loggerPort("logger-port", "The port of the energy logger.", "number", "8080");
+    const QCommandLineOption pagePort("page-port", "The port of the web pages and players.", "number",
+                                      "8082");
     const QCommandLineOption pins("pins", "The PIN list: master, security, client 1, ...", "list",
                                   "1111;2222;3333");
     QCommandLineParser options;
@@ -93,7 +96,7 @@ int main(int argc, char** argv)
         "  hangup                closes the connections\n"
         "  stall, resume         stops and resumes answering");
     options.addHelpOption();
-    options.addOptions({dataPort, webPort, cameraPort, musicPort, loggerPort, pins});
+    options.addOptions({dataPort, webPort, cameraPort, musicPort, loggerPort, pagePort, pins});
     options.process(application);
 
     const auto port = [&](const QCommandLineOption& option) {
@@ -117,6 +120,11 @@ int main(int argc, char** argv)
     const MusicService music(port(musicPort));
     if (!music.web.isListening())
         QTextStream(stderr) << "No music: its port is taken." << Qt::endl;
+    const HousePages pages(port(pagePort), [](const QString& target) { print("GET " + target); });
+    if (pages.isListening())
+        server.moveHost(HousePages::houseHost, pages.host());
+    else
+        QTextStream(stderr) << "No web pages: their port is taken." << Qt::endl;
     HttpServer logger(port(loggerPort));
     logger.route("/Logger/logger.do", [](const HttpServer::Exchange& exchange) {
         print("GET " + QString::fromUtf8(exchange.request().target));

@@ -43,6 +43,11 @@ void applySwitches(const QString& message, Doc::Cloud& cloud)
     }
 }
 
+bool isLitColour(const QString& text)
+{
+    return text.count(';') >= 2 && !text.startsWith("0;0;0");
+}
+
 Doc::Cloud listedCloud(const QString& sceneList, int scene)
 {
     Doc::Cloud cloud;
@@ -114,12 +119,22 @@ std::optional<QByteArray> HomeServer::document(const QString& name) const
 {
     if (m_documents.contains(name))
         return m_documents[name];
-    if (QFile own(":/house/" + name); own.open(QIODevice::ReadOnly))
-        return own.readAll();
+    std::optional<QByteArray> body;
     const auto path = AppFolder::resolve("client", name);
-    if (QFile file(path.value_or(QString())); path && file.open(QIODevice::ReadOnly))
-        return file.readAll();
-    return std::nullopt;
+    if (QFile own(":/house/" + name); own.open(QIODevice::ReadOnly))
+        body = own.readAll();
+    else if (QFile file(path.value_or(QString())); path && file.open(QIODevice::ReadOnly))
+        body = file.readAll();
+    for (const auto& [from, to] : m_movedHosts) {
+        if (body)
+            body->replace(from, to);
+    }
+    return body;
+}
+
+void HomeServer::moveHost(const QByteArray& from, const QByteArray& to)
+{
+    m_movedHosts.append({from, to});
 }
 
 void HomeServer::setDocument(const QString& name, const QByteArray& body)
@@ -199,6 +214,25 @@ void HomeServer::keepState(const QString& message)
     const bool isClock = type == QoDvState::stateTypeDate || type == QoDvState::stateTypeTime;
     if (isValue)
         m_states[{firstId(message), isClock ? type : 0}] = message;
+    if (const QString value = textOf(message, "statevalue");
+        type == QoDvState::stateTypeColor && isLitColour(value))
+        m_colours[firstId(message)] = value;
+}
+
+QString HomeServer::reported(const QString& message) const
+{
+    const int id = firstId(message);
+    const QString devices = QString::fromUtf8(document("qodv-config-list.s").value_or(QByteArray()));
+    const QString device = capture(devices, QString(R"re((?s)<device id="%1">(.*?)</device>)re").arg(id));
+    const QString value = textOf(message, "statevalue");
+    if (textOf(device, "type") != u"qodAnalogRGB" || (value != u"0" && value != u"1"))
+        return message;
+    QString colour = "0;0;0";
+    if (value == u"1") {
+        const QString listed = textOf(device, "statevalue");
+        colour = m_colours.contains(id) ? m_colours.at(id) : isLitColour(listed) ? listed : "255;255;255";
+    }
+    return Doc::S(id, QoDvState::stateTypeColor, colour);
 }
 
 void HomeServer::push(const QString& message)
@@ -416,7 +450,8 @@ QStringList HomeServer::answersToState(const QString& message)
         return {Doc::S(firstId(message), type, hasOldSerial ? QString() : status.serial)};
     if (type == QoDvState::oldSerialType)
         return {Doc::S(firstId(message), type, status.serial)};
-    keepState(message);
-    broadcast(message);
+    const QString state = reported(message);
+    keepState(state);
+    broadcast(state);
     return {};
 }

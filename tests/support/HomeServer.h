@@ -16,7 +16,8 @@
 class HttpServer;
 
 /// A home server on loopback, with its data port and web port. It serves the demo house to any
-/// client number until told otherwise, keeps what clients write, and echoes their commands.
+/// client number until told otherwise, keeps what clients write, and echoes their commands; a coloured
+/// light switched on or off reports its colour instead, as a live one does.
 ///
 ///     HomeServer server;
 ///     server.setDevices({{.id = 7, .label = "Luce"}});
@@ -57,6 +58,9 @@ public:
     void setDocument(const QString& name, const QByteArray& body);
     /// From now on 404.
     void removeDocument(const QString& name);
+    /// The house's own documents name `to` wherever they name the host `from`, such as "127.0.0.1:8082",
+    /// for a peer of the house that listens elsewhere.
+    void moveHost(const QByteArray& from, const QByteArray& to);
     void setZones(const QList<Doc::Zone>& zones);
     void setSections(const QList<Doc::Section>& sections);
     void setDevices(const QList<Doc::Device>& devices);
@@ -118,6 +122,8 @@ private:
     QStringList answersTo(const QString& root, const QString& message);
     QStringList answersToState(const QString& message);
     void keepState(const QString& message);
+    /// What a device reports for a command.
+    QString reported(const QString& message) const;
     std::optional<QByteArray> document(const QString& name) const;
 
     /// Keeps the data port from other programs while connections are refused.
@@ -128,10 +134,13 @@ private:
     QList<QTcpSocket*> m_clients;
 
     QHash<QString, std::optional<QByteArray>> m_documents;
+    QList<std::pair<QByteArray, QByteArray>> m_movedHosts;
     QHash<int, QString> m_schedules;
     std::map<int, Doc::Cloud> m_sceneClouds;
     /// By device, and by type for the date and the time, which may share a device.
     std::map<std::pair<int, int>, QString> m_states;
+    /// The last colour of each light that has had one, so that switching on brings it back.
+    std::map<int, QString> m_colours;
 
     bool m_stalled = false;
     QSet<QString> m_ignored;

@@ -6,6 +6,8 @@
 
 #include <QStringTokenizer>
 
+#include <utility>
+
 namespace {
 
 /// The elements of an action that together say when it runs.
@@ -17,20 +19,21 @@ struct Timing {
     bool yearly = false;
 };
 
-/// One date for each weekday of the mask, in the week of `today`, which starts on Sunday.
+/// One date for each weekday of the mask, in the week of `today`, which starts on Sunday. Fields past the
+/// seventh name days of the weeks after; a weekday named twice is one date, as an action has one for each.
 std::vector<QoScheduleDate> LoadDateArr(const QString& mask, const QoScheduleDate& today)
 {
     std::vector<QoScheduleDate> dates;
-    int weekday = 0;
-    for (const QStringView field : qTokenize(mask, u';')) {
-        if (Numbers::toNumber(field) > 0) {
-            dates.push_back(
-                {.isWeekly = true,
-                 .scheduledDate = today.scheduledDate.plusDays(weekday - today.scheduledDate.weekday()),
-                 .isValid = today.isValid});
+    Weekdays chosen{};
+    int field = 0;
+    for (const QStringView text : qTokenize(mask, u';')) {
+        const int offset = field - today.scheduledDate.weekday();
+        if (Numbers::toNumber(text) > 0 && !std::exchange(chosen[field % daysPerWeek], true)) {
+            dates.push_back({.isWeekly = true,
+                             .scheduledDate = today.scheduledDate.plusDays(offset),
+                             .isValid = today.isValid});
         }
-        if (++weekday == daysPerWeek)
-            break;
+        ++field;
     }
     return dates;
 }

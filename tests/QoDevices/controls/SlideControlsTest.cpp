@@ -198,7 +198,8 @@ TEST_F(SlideControls, ColourLampTogglesByItsText)
     ui::tap(middle);
     EXPECT_THAT(sent(), ElementsAre(S(40, 0, 0)));
     EXPECT_EQ(label(), "Off");
-    // The echo has left the plain text "0".
+    // A server that reports the plain number.
+    server.setState(40, 0, "0");
     ui::tap(middle);
     EXPECT_THAT(sent(), ElementsAre(S(40, 0, 1)));
 
@@ -206,6 +207,37 @@ TEST_F(SlideControls, ColourLampTogglesByItsText)
     server.setState(40, 0, 1);
     EXPECT_EQ(icon(40)->liveState().stateValueStr, "100;150;250");
     EXPECT_EQ(icon(40)->liveState().stateValue, 0x6496FA);
+}
+
+TEST_F(SlideControls, ColourLampComesBackOnInItsLastColour)
+{
+    Doc::Device lamp = colorLamp;
+    lamp.value = "10;20;30";
+    show({lamp});
+    const auto switchOffAndOn = [this] {
+        ui::tap(middle);
+        EXPECT_THAT(sent(), ElementsAre(S(40, 0, 0)));
+        EXPECT_EQ(icon(40)->liveState().stateValueStr, "0;0;0");
+        ui::tap(middle);
+        EXPECT_THAT(sent(), ElementsAre(S(40, 0, 1)));
+        finishAnimations();
+    };
+    switchOffAndOn();
+    EXPECT_EQ(icon(40)->liveState().stateValueStr, "10;20;30");
+    tapBand();
+    finishAnimations();
+    ASSERT_NE(chooser(), nullptr);
+    EXPECT_EQ(chooser()->curColor(), 0x0A141Eu);
+
+    pickWhite();
+    ui::tap(chooser()->barEnd);
+    finishAnimations();
+    sent();
+    switchOffAndOn();
+    tapBand();
+    finishAnimations();
+    ASSERT_NE(chooser(), nullptr);
+    EXPECT_EQ(chooser()->curColor(), 0xFFFFFFu);
 }
 
 TEST_F(SlideControls, ColourLampShowsItsColourWhileOn)
