@@ -32,11 +32,6 @@ QString plainValue(const QoDvConfig& device, const QoDvState& state)
     return state.hasNumber() ? withUnit(device, Numbers::toText(state.stateValue)) : state.stateValueStr;
 }
 
-QString onOffOrPlain(const QoDvConfig& device, const QoDvState& state)
-{
-    return StateText::onOff(device, state).value_or(plainValue(device, state));
-}
-
 } // namespace
 
 std::optional<QString> StateText::onOff(const QoDvConfig& device, const QoDvState& state)
@@ -67,7 +62,7 @@ QString StateText::forOverview(const QoDvConfig& device, const QoDvState& state)
     const QString label = presetLabel(device, state.stateValue, state.stateValueStr);
     if (isColourDevice(device))
         return label;
-    return label.isEmpty() ? onOffOrPlain(device, state) : withUnit(device, label);
+    return label.isEmpty() ? plainValue(device, state) : withUnit(device, label);
 }
 
 QString StateText::forScene(const QoDvConfig& device, const QoDvState& state)
@@ -75,5 +70,5 @@ QString StateText::forScene(const QoDvConfig& device, const QoDvState& state)
     const QString label = presetLabel(device, state.stateValue, state.stateValueStr);
     if (!label.isEmpty() || isColourDevice(device))
         return label;
-    return onOffOrPlain(device, state);
+    return StateText::onOff(device, state).value_or(plainValue(device, state));
 }

@@ -14,10 +14,12 @@ bool matches(const QoPreset& preset, double value, const QString& text);
 /// "R: 255 G: 128 B: 0" instead.
 QString presetLabel(const QoDvConfig& device, double value, const QString& text = {});
 
-/// "ON" or "OFF" for a number of a device of two values, wherever an action is listed; else nothing.
+/// "ON" or "OFF" for a number of a device of two values, as the detail view's and a scene's actions read;
+/// else nothing.
 std::optional<QString> onOff(const QoDvConfig& device, const QoDvState& state);
 
-/// In a row of the schedules overview, where a preset's label carries the unit too.
+/// In a row of the schedules overview, where a preset's label carries the unit too and an on/off action
+/// reads as its bare value.
 QString forOverview(const QoDvConfig& device, const QoDvState& state);
 /// In a row of a scene's actions, where a two-valued device reads "ON" or "OFF".
 QString forScene(const QoDvConfig& device, const QoDvState& state);

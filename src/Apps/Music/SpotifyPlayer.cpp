@@ -91,12 +91,9 @@ void SpotifyPlayer::onDevices(const QList<Music::Device>& devices)
         m_artistLabel->setText({});
     }
     for (int row = 0; row < devices.size(); ++row) {
+        // None is marked at first: a tap on the service's own device resumes too.
         QoDoubleStateButton* button = addDeviceButton(devices[row], row);
         button->onTap(this, [this, button] { chooseDevice(button); });
-        if (devices[row].isActive && !m_activeDevice) {
-            m_activeDevice = button;
-            button->setSelected(true);
-        }
     }
 }
 

@@ -133,6 +133,5 @@ void Scenari::viewScrollWheel()
                   ease);
         // The parked wheels lie, tiny, in the middle of the front one.
         m_wheels[i]->setTouchable(i == m_currWheelNum);
-        m_wheels[i]->showNames(i == m_currWheelNum);
     }
 }

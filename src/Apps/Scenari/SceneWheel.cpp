@@ -80,11 +80,3 @@ QoDevice* SceneWheel::addScene(const std::shared_ptr<QoSceneConfig>& scene, int 
         .then(icon, [icon] { icon->placeToolTip(); });
     return icon;
 }
-
-void SceneWheel::showNames(bool shown)
-{
-    for (QoDevice* icon : findChildren<QoDevice*>(Qt::FindDirectChildrenOnly)) {
-        if (TextField* name = icon->nameLabel())
-            name->setVisible(shown);
-    }
-}

@@ -18,8 +18,6 @@ public:
     /// The wheel must be on the stage. The icon flies in to the next free place. Null when the scene
     /// has no usable icon id.
     QoDevice* addScene(const std::shared_ptr<QoSceneConfig>& scene, int functionID);
-    /// A wheel that stands small at the side shows its icons alone: their names would be too small to read.
-    void showNames(bool shown);
 
 private:
     int m_count = 0;

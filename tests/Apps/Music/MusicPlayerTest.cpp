@@ -2,6 +2,7 @@
 #include "Apps/Music/SpotifyLoading.h"
 #include "Apps/Music/SpotifyPlayer.h"
 #include "Platform/Store/Deployment.h"
+#include "Toolkit/QoDoubleStateButton.h"
 #include "Toolkit/QoPopup.h"
 #include "support/AppTest.h"
 #include "support/FakeWebPage.h"
@@ -91,7 +92,6 @@ TEST_F(MusicSection, LinkingShowsThePlayerAndLeavesNoSecretBehind)
 TEST_F(MusicSection, ACommandLocksTheControlsAndAsksThePlayerASecondLater)
 {
     link();
-    ui::tapText("Soggiorno");
     ui::tapText("Cena tra amici");
     ui::tap(ui::findNamed("musicBtn_Forward"));
     EXPECT_TRUE(ui::findText("Caricamento..."));
@@ -100,11 +100,32 @@ TEST_F(MusicSection, ACommandLocksTheControlsAndAsksThePlayerASecondLater)
     EXPECT_THAT(music.take(1), ElementsAre(getPlayer));
 }
 
-TEST_F(MusicSection, AnotherDeviceOnlyResumes)
+TEST_F(MusicSection, ADeviceResumesOnceChosenEvenTheServicesOwn)
 {
     link();
+    const auto marked = [] {
+        QStringList names;
+        for (const QoDoubleStateButton* button :
+             ui::findAll<QoDoubleStateButton>(ui::findNamed("musicDevices"))) {
+            if (button->selected())
+                names << button->label();
+        }
+        return names;
+    };
+    EXPECT_THAT(marked(), IsEmpty());
+
+    // The service calls "Soggiorno" active already; the panel marks it only when tapped.
+    ui::tapText("Soggiorno");
+    EXPECT_THAT(music.take(1), ElementsAre("PUT /v1/me/player/play"));
+    EXPECT_THAT(marked(), ElementsAre("Soggiorno"));
+    advance(1000ms);
+    EXPECT_THAT(music.take(1), ElementsAre(getPlayer));
+    advance(1000ms);
+    ui::tapText("Soggiorno");
+    EXPECT_FALSE(ui::find<SpotifyLoading>());
     ui::tapText("Cucina");
     EXPECT_THAT(music.take(1), ElementsAre("PUT /v1/me/player/play"));
+    EXPECT_THAT(marked(), ElementsAre("Cucina"));
 }
 
 TEST_F(MusicSection, TheControlsComeBackAfterTwoFailuresAndBannersLeaveWithTheSection)

@@ -1,5 +1,6 @@
 #include "Apps/Scenari/SceneWheel.h"
 #include "Apps/util/Pager.h"
+#include "Platform/Stage/TextField.h"
 #include "Toolkit/QoSimpleButton.h"
 #include "support/MapTest.h"
 
@@ -15,7 +16,10 @@ protected:
     {
         QList<Doc::Scene> scenes;
         for (int n = 1; n <= count; ++n)
-            scenes.append({.id = n, .device = 100 + n, .order = double(count - n)});
+            scenes.append({.id = n,
+                           .device = 100 + n,
+                           .label = QString("Scena %1").arg(n),
+                           .order = double(count - n)});
         server.setScenes(scenes);
         openSection(3);
     }
@@ -48,14 +52,16 @@ TEST_F(ScenesSection, NineScenesMakeTwoWheelsInZOrderAndATapRunsOne)
     ui::tap(middleOf(icon(106)));
     EXPECT_THAT(sent(), ElementsAre(Doc::S(106, 0, 1)));
 
-    // Only the wheel in front shows names; those of a small side wheel could not be read.
+    // Every wheel names its scenes, as any icon does, at the wheel's own size.
     const auto names = [](const SceneWheel* wheel) { return ui::shownTexts(wheel); };
     EXPECT_THAT(names(wheels[0]), testing::SizeIs(8));
-    EXPECT_THAT(names(wheels[1]), IsEmpty());
+    EXPECT_THAT(names(wheels[1]), ElementsAre("Scena 1"));
+    const auto nameWidth = [](int device) { return icon(device)->nameLabel()->stageBounds().width(); };
+    EXPECT_DOUBLE_EQ(nameWidth(101), nameWidth(109) / 2);
     ui::tap(ui::find<Pager>()->butDX);
     finishAnimations();
-    EXPECT_THAT(names(wheels[0]), IsEmpty());
-    EXPECT_THAT(names(wheels[1]), testing::SizeIs(1));
+    EXPECT_THAT(names(wheels[0]), testing::SizeIs(8));
+    EXPECT_THAT(names(wheels[1]), ElementsAre("Scena 1"));
 }
 
 TEST_F(ScenesSection, SwipesArrowsAndSidesTurnTheWheelsOneAtATime)
