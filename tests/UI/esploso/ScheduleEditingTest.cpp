@@ -206,6 +206,12 @@ TEST_F(ScheduleEditing, TheCalendarGreysWhatTheModeDoesNotOfferAndShowsNoPressWh
         settle();
     }
     EXPECT_EQ(greyOptions(), QStringList{"Deseleziona tutto"});
+
+    // Refused with nothing chosen: the days blink, and the blank cells stay still.
+    ui::tapText("Ripetizione Mensile");
+    advance(150ms);
+    EXPECT_LT(ui::findText("15")->displayParent()->alpha(), 0.5);
+    EXPECT_EQ(blanks.first()->alpha(), 1);
 }
 
 TEST_F(ScheduleEditing, HoldingAStepButtonRepeatsAndSlidingOffEndsIt)
