@@ -100,12 +100,16 @@ Button::Face QoDoubleStateButton::face() const
         return {pressed ? Theme::raisedCard : plain.fill, pressed ? color() : plain.outline, plain.ink,
                 m_selected ? color() : Theme::mutedText};
     }
-    // Lighter than the selected pad, so that the press shows on that too.
-    if (pressed)
-        return {Theme::mix(color(), Qt::white, 0.25), {}, Qt::black};
-    if (m_look == ToggleLook::Card)
+    if (m_look == ToggleLook::Card) {
+        // Lighter than the selected card, so that the press shows on that too.
+        if (pressed)
+            return {Theme::mix(color(), Qt::white, 0.25), {}, Qt::black};
         return m_selected ? Face{color(), {}, Theme::textOn(color())}
                           : Face{Theme::card, Theme::outline, Theme::text};
+    }
+    // The pad comes up whole and the caption turns black, which shows on a selected pad too.
+    if (pressed)
+        return {color(), {}, Qt::black};
     if (m_selected)
         return {color(), {}, Qt::white};
     return {Theme::withAlpha(color(), unselectedAlpha), {}, color()};

@@ -5,7 +5,7 @@
 #include <limits>
 
 /// The shape and type. The first three rest as a half-seen pad with a caption in the colour, and fill
-/// solid with a white caption when selected.
+/// solid with a white caption when selected; a press shows the pad solid with a black caption.
 enum class ToggleLook {
     Filled,
     /// A tab, with round ends.

@@ -34,9 +34,16 @@ TEST_F(ButtonsTest, ATwoStateButtonTogglesBeforeItsClickEvenWhenDisabled)
     EXPECT_THAT(seen, ElementsAre(true, false, false));
 }
 
-TEST_F(ButtonsTest, EveryUnselectedLookIsItsColourHalfSeenWithACaptionInIt)
+TEST_F(ButtonsTest, EveryLookIsItsColourHalfSeenAndWholeWhenSelectedOrPressed)
 {
     const QColor under = ui::pixelAt(onPad);
+    const auto expectPressed = [](const QoDoubleStateButton* button) {
+        ui::press(onPad);
+        EXPECT_EQ(ui::pixelAt(onPad), QoDoubleStateButton::defaultColor);
+        EXPECT_EQ(button->label_tf->textColor(), Qt::black);
+        ui::moveTo(outside);
+        ui::release();
+    };
     for (const ToggleLook look : {ToggleLook::Filled, ToggleLook::Pill, ToggleLook::Row}) {
         auto* button = stage.add<QoDoubleStateButton>(area, "Luci", look);
         const QColor pad = ui::pixelAt(onPad);
@@ -44,8 +51,13 @@ TEST_F(ButtonsTest, EveryUnselectedLookIsItsColourHalfSeenWithACaptionInIt)
              {std::pair{pad.red(), under.red()}, {pad.green(), under.green()}})
             EXPECT_NEAR(shown, (expected + QoDoubleStateButton::defaultColor.red()) / 2, 2);
         EXPECT_EQ(button->label_tf->textColor(), QoDoubleStateButton::defaultColor);
+        expectPressed(button);
+        EXPECT_EQ(ui::pixelAt(onPad), pad);
+
         button->setSelected(true);
         EXPECT_EQ(ui::pixelAt(onPad), QoDoubleStateButton::defaultColor);
+        EXPECT_EQ(button->label_tf->textColor(), Qt::white);
+        expectPressed(button);
         EXPECT_EQ(button->label_tf->textColor(), Qt::white);
         button->dispose();
     }

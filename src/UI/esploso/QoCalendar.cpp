@@ -23,6 +23,13 @@ void hint(DisplayObject* object)
     blink(object, QEasingCurve::InCubic, QEasingCurve::OutCubic);
 }
 
+/// An option that does not apply to what is chosen is grey; it still takes its tap, and answers it
+/// with the hint.
+void showOffered(DisplayObject* option, bool offered)
+{
+    option->setColorTransform(offered ? ColorTransform() : ColorTransform::saturation(0));
+}
+
 } // namespace
 
 QoCalendar::QoCalendar(QPointF pos, qreal width)
@@ -95,6 +102,8 @@ void QoCalendar::addOptions(qreal width)
         option.button->onTap(this, [this, mode = option.mode] { showAnswer(m_model.toggle(mode)); });
 
     m_bDeselectAll = addButton(4, texts().deseleziona_tutto);
+    // It acts at once on every tap, and so shows no press.
+    m_bDeselectAll->setReactive(false);
     m_bDeselectAll->onTap(this, [this] {
         m_model.reset();
         updateView();
@@ -121,16 +130,16 @@ void QoCalendar::updateView()
     m_title->setText(texts().array_mesi[month.month() - 1] + ' ' + QString::number(month.year()));
     for (int cell = 0; cell < CalendarModel::cellCount; ++cell) {
         const auto day = m_model.dayAt(cell);
-        m_cells[cell]->setVisible(day.has_value());
+        // A blank cell keeps its pad, but a press on it shows nothing.
+        m_cells[cell]->setReactive(day.has_value());
         m_cells[cell]->setLabel(day ? QString::number(*day) : QString());
         m_cells[cell]->setSelected(day && m_model.isMarked(*day));
     }
-    // A dimmed button still takes its tap, and answers with the hint.
     for (const Option& option : m_options) {
-        option.button->setEnabled(m_model.offers(option.mode));
+        showOffered(option.button, m_model.offers(option.mode));
         option.button->setSelected(m_model.mode() == option.mode);
     }
-    m_bDeselectAll->setEnabled(m_model.hasSelected());
+    showOffered(m_bDeselectAll, m_model.hasSelected());
 }
 
 void QoCalendar::viewBlinkingOptions()
@@ -144,6 +153,9 @@ void QoCalendar::viewBlinkingOptions()
     }
     if (mode == Mode::None || mode == Mode::Week)
         std::for_each(m_weekdays.begin(), m_weekdays.end(), hint);
-    if (mode != Mode::Week && mode != Mode::AllDays)
-        std::for_each(m_cells.begin(), m_cells.end(), hint);
+    for (int cell = 0; cell < CalendarModel::cellCount; ++cell) {
+        if (mode == Mode::None ? m_model.dayAt(cell).has_value()
+                               : mode != Mode::Week && mode != Mode::AllDays)
+            hint(m_cells[cell]);
+    }
 }

@@ -9,6 +9,9 @@ namespace {
 constexpr qreal padding = 18;
 constexpr qreal markSize = 24;
 constexpr Milliseconds barFade = 300ms;
+constexpr qreal switchSize = 44;
+constexpr qreal enablerPadAlpha = 0.4;
+constexpr QColor enablerCaptionOn{0xDD, 0xDD, 0xDD};
 
 } // namespace
 
@@ -47,10 +50,31 @@ void QoScheduleItem::updateView()
     m_tail->setTextColor(caption);
 }
 
+QoScheduleEnabler::QoScheduleEnabler(const QRectF& rect)
+    : ChoiceButton(rect, {}, Theme::funcColor(), ToggleLook::Switch)
+{
+    QoScheduleEnabler::updateView();
+}
+
+void QoScheduleEnabler::updateView()
+{
+    showFrame(selected());
+    showFace({Theme::withAlpha(color(), enablerPadAlpha), {}, selected() ? enablerCaptionOn : color()});
+}
+
+void QoScheduleEnabler::showAsSelected(PointerEvent&)
+{
+    pressed = true;
+    showFrame(true);
+}
+
+void QoScheduleEnabler::showFrame(bool on)
+{
+    setGlyph(on ? Glyph::ToggleOn : Glyph::ToggleOff, switchSize);
+}
+
 ScheduleBar::ScheduleBar(const DetailLayout& layout)
-    : schEn(add<ChoiceButton>(QRectF(0, 8, DetailLayout::listWidth, 56), QString(), Theme::funcColor(),
-                              ToggleLook::Switch)),
-      m_rule(add())
+    : schEn(add<QoScheduleEnabler>(QRectF(0, 8, DetailLayout::listWidth, 56))), m_rule(add())
 {
     const qreal width = layout.right() - DetailLayout::listLeft;
     Art::addCard(m_rule, {0, 0, width, 1}, {Theme::outline, {}, 0});

@@ -27,6 +27,20 @@ private:
     bool m_isSuspended = false;
 };
 
+/// Switches the whole list on or off. Its pad is the colour faintly seen in both states; the switch's
+/// position and the caption's colour tell them apart, and a press shows the switch thrown.
+class QoScheduleEnabler : public ChoiceButton {
+public:
+    explicit QoScheduleEnabler(const QRectF& rect);
+
+protected:
+    void updateView() override;
+    void showAsSelected(PointerEvent& event) override;
+
+private:
+    void showFrame(bool on);
+};
+
 /// At rest it stands under the rows and holds the list's switch. While an action is edited it is the
 /// rule above the confirm and cancel buttons, and has no switch.
 class ScheduleBar : public DisplayObject {
@@ -38,7 +52,7 @@ public:
     /// Without a place it goes out of sight.
     void moveToRest(std::optional<qreal> y);
 
-    ChoiceButton* const schEn;
+    QoScheduleEnabler* const schEn;
 
 private:
     void showRule(bool shown);

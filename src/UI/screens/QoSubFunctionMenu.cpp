@@ -13,9 +13,9 @@ constexpr qreal menuItemGap = 1;
 constexpr qreal arrowStep = 10;
 constexpr Milliseconds arrowRepeat = 50ms;
 constexpr qreal padHeight = 34;
-/// Free space that belongs to a tab: it makes the target a fingertip high, and keeps the first pad,
-/// which stands at -2, clear of the strip's edge.
-constexpr QMarginsF aroundPad{2, (Theme::touchTarget - padHeight) / 2, 0,
+/// Free space that belongs to a tab: it makes the target a fingertip high. The pads themselves abut,
+/// one pixel apart.
+constexpr QMarginsF aroundPad{0, (Theme::touchTarget - padHeight) / 2, 0,
                               (Theme::touchTarget - padHeight) / 2};
 
 } // namespace

@@ -144,6 +144,47 @@ TEST_F(DetailViewTest, TheSwitchSuspendsTheListAndDeletingRenumbersIt)
                                     list({daily("08;30"), daily("09;31")}, false)));
 }
 
+TEST_F(DetailViewTest, TheSwitchIsItsColourFaintlySeenOnOrOffAndAPressThrowsIt)
+{
+    open(list({daily("07;30")}));
+    auto* schEn = static_cast<Button*>(ui::findText("PROGRAMMAZIONE ATTIVA")->displayParent());
+    const QRectF bounds = schEn->stageBounds();
+    // Clear of the switch at the left and of the caption.
+    const QPoint onPad(static_cast<int>(bounds.right()) - 20, static_cast<int>(bounds.center().y()));
+    schEn->setVisible(false);
+    const QColor under = ui::pixelAt(onPad);
+    schEn->setVisible(true);
+    const QColor color = Theme::funcColor();
+    const QColor pad = Theme::mix(under, color, 0.4);
+
+    struct Look {
+        QString caption;
+        QColor ink;
+        Glyph frame;
+    };
+    for (const auto& [caption, ink, frame] :
+         {Look{"PROGRAMMAZIONE ATTIVA", QColor(0xDDDDDD), Glyph::ToggleOn},
+          {"PROGRAMMAZIONE DISATTIVATA", color, Glyph::ToggleOff}}) {
+        SCOPED_TRACE(caption.toStdString());
+        ASSERT_EQ(schEn->label(), caption);
+        EXPECT_EQ(schEn->glyph(), frame);
+        for (const auto& [shown, expected] : {std::pair{ui::pixelAt(onPad).red(), pad.red()},
+                                              {ui::pixelAt(onPad).green(), pad.green()},
+                                              {ui::pixelAt(onPad).blue(), pad.blue()}})
+            EXPECT_NEAR(shown, expected, 2);
+        EXPECT_EQ(schEn->label_tf->textColor(), ink);
+
+        const QColor resting = ui::pixelAt(onPad);
+        ui::press(onPad);
+        EXPECT_EQ(schEn->glyph(), Glyph::ToggleOn);
+        EXPECT_EQ(ui::pixelAt(onPad), resting);
+        EXPECT_EQ(schEn->label_tf->textColor(), ink);
+        ui::release();
+        settle();
+    }
+    EXPECT_EQ(schEn->label(), "PROGRAMMAZIONE ATTIVA");
+}
+
 TEST_F(DetailViewTest, ALockedListIsDimmedAndCannotBeChanged)
 {
     const QString locked = Doc::schedules({.device = 24, .locked = true, .actions = {daily("07;30")}});

@@ -4,6 +4,7 @@
 #include "QoDevices/controls/util/rgbChooser.h"
 #include "Toolkit/QoSimpleButton.h"
 #include "UI/esploso/QoCalendar.h"
+#include "UI/esploso/Widgets.h"
 
 #include <QScopeGuard>
 
@@ -156,6 +157,61 @@ TEST_F(ScheduleEditing, TheCalendarGivesDatesAndLeavesTheTime)
     tap("tutti i giorni");
     tap("CONFERMA");
     expectSaved(daily("07;31"));
+}
+
+TEST_F(ScheduleEditing, TheCalendarGreysWhatTheModeDoesNotOfferAndShowsNoPressWhereATapDoesNothingOfItsOwn)
+{
+    edit({.time = "07;30", .weekly = "0;1;0;1;0;0;0", .state = Doc::S(24, 1, 21)});
+    tap("CALENDARIO");
+    const QStringList options{"tutti i giorni", "Ripetizione Mensile", "Ripetizione Annuale",
+                              "Deseleziona tutto"};
+    const auto greyOptions = [&] {
+        QStringList grey;
+        for (const QString& option : options) {
+            if (ui::findText(option)->displayParent()->colorTransform() == ColorTransform::saturation(0))
+                grey.append(option);
+        }
+        return grey;
+    };
+    // Each step is a tap, and the options that are grey after it.
+    const QList<std::pair<QString, QStringList>> steps{
+        {{}, {"tutti i giorni", "Ripetizione Mensile", "Ripetizione Annuale"}},
+        {"15", {}},
+        {"Ripetizione Mensile", {"tutti i giorni", "Ripetizione Annuale"}},
+        {"Deseleziona tutto", {"Deseleziona tutto"}},
+        {"tutti i giorni", {"Ripetizione Mensile", "Ripetizione Annuale"}},
+        {"Ripetizione Annuale", {"Ripetizione Mensile", "Ripetizione Annuale"}},
+    };
+    for (const auto& [step, grey] : steps) {
+        if (!step.isEmpty())
+            tap(step);
+        EXPECT_EQ(greyOptions(), grey) << step.toStdString();
+    }
+
+    // March 2024 begins on a Friday: five blank days before it and six after.
+    QList<const ChoiceButton*> blanks;
+    for (const ChoiceButton* cell : ui::find<QoCalendar>()->findChildren<ChoiceButton*>()) {
+        if (cell->label().isEmpty() && ui::isSeen(cell))
+            blanks.append(cell);
+    }
+    ASSERT_EQ(blanks.size(), 11);
+    const QList<const DisplayObject*> still{blanks.first(),
+                                            ui::findText("Deseleziona tutto")->displayParent()};
+    for (const DisplayObject* button : still) {
+        const QPointF centre = ui::centreOf(button);
+        const QColor resting = ui::pixelAt(centre.toPoint());
+        ui::press(centre);
+        EXPECT_EQ(ui::pixelAt(centre.toPoint()), resting);
+        ui::release();
+        settle();
+    }
+    EXPECT_EQ(greyOptions(), QStringList{"Deseleziona tutto"});
+
+    // Refused with nothing chosen: the days blink, and the blank cells stay still.
+    ui::tapText("Ripetizione Mensile");
+    advance(150ms);
+    EXPECT_LT(ui::findText("15")->displayParent()->alpha(), 0.5);
+    EXPECT_EQ(blanks.first()->alpha(), 1);
 }
 
 TEST_F(ScheduleEditing, HoldingAStepButtonRepeatsAndSlidingOffEndsIt)

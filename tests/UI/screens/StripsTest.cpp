@@ -118,21 +118,24 @@ TEST_F(Strips, NineZonesFollowADragWithinTheirEndsAndTheDragChoosesNothing)
 
 TEST_F(Strips, EachSectionKeepsItsOwnTab)
 {
-    server.setSections(
-        {{.id = 1, .tabs = {"A", "Un nome piuttosto lungo", "C"}}, {.id = 2, .tabs = {"D", "E", "F"}}});
+    // Captions whose pads are 100, 80 and 120 px wide in the button type.
+    server.setSections({{.id = 1, .tabs = {"Tende Clima", "Camera 2", "Sala Soggiorno"}},
+                        {.id = 2, .tabs = {"D", "E", "Un nome piuttosto lungo"}}});
     const QoSection* first = openSection(1);
     const QList<MyTab*> shown = ui::findAll<MyTab>();
     ASSERT_EQ(shown.size(), 3);
-    EXPECT_EQ(shown[0]->x(), -2);
+    QList<qreal> widths;
+    QList<qreal> pads;
     for (const MyTab* tab : shown) {
-        EXPECT_NEAR(tab->size().width(), tab->label_tf->textWidth() + 10, 1);
-        EXPECT_FALSE(tab->label_tf->isElided());
+        widths.append(tab->size().width());
+        pads.append(tabs().scrollP()->globalToLocal(tab->localToGlobal({})).x());
     }
-    EXPECT_EQ(shown[2]->x(), shown[1]->x() + shown[1]->outerWidth() + 1);
+    ASSERT_THAT(widths, ElementsAre(100, 80, 120));
+    EXPECT_THAT(pads, ElementsAre(-2, 99, 180));
 
     const QSignalSpy requests(ui::find<QoSubFunctionMenu>(), &QoSubFunctionMenu::subFuncChangeRequested);
-    ui::tapText("A", &tabs());
-    EXPECT_THAT(selected(tabs()), ElementsAre("A"));
+    ui::tapText("Tende Clima", &tabs());
+    EXPECT_THAT(selected(tabs()), ElementsAre("Tende Clima"));
     EXPECT_EQ(requests.count(), 0);
     // Above the pad, but within a fingertip's height.
     ui::tap(ui::centreOf(shown[2]) - QPointF(0, Theme::touchTarget / 2 - 2));
@@ -141,12 +144,16 @@ TEST_F(Strips, EachSectionKeepsItsOwnTab)
 
     const QoSection* second = openSection(2);
     EXPECT_THAT(selected(tabs()), ElementsAre("D"));
-    ui::tapText("F", &tabs());
+    for (const MyTab* tab : ui::findAll<MyTab>()) {
+        EXPECT_NEAR(tab->size().width(), tab->label_tf->textWidth() + 10, 1);
+        EXPECT_FALSE(tab->label_tf->isElided());
+    }
+    ui::tapText("Un nome piuttosto lungo", &tabs());
     EXPECT_EQ(second->curSubFunction(), 2);
     ui::tapText("E", &tabs());
 
     openSection(1);
-    EXPECT_THAT(selected(tabs()), ElementsAre("C"));
+    EXPECT_THAT(selected(tabs()), ElementsAre("Sala Soggiorno"));
 }
 
 TEST_F(Strips, TabsScrollOnlyWhenTheyOverflow)
