@@ -63,8 +63,13 @@ void QoDoubleStateButton::setReactive(bool reactive)
 void QoDoubleStateButton::updateView()
 {
     if (m_look == ToggleLook::Switch)
-        setGlyph(m_selected ? Glyph::ToggleOn : Glyph::ToggleOff, switchSize);
+        showSwitch(m_selected);
     showFace(face());
+}
+
+void QoDoubleStateButton::showSwitch(bool on)
+{
+    setGlyph(on ? Glyph::ToggleOn : Glyph::ToggleOff, switchSize);
 }
 
 void QoDoubleStateButton::showAsSelected(PointerEvent&)

@@ -48,6 +48,8 @@ protected:
     void updateView() override;
     /// The press.
     virtual void showAsSelected(PointerEvent& event);
+    /// The switch look's glyph, thrown on or off.
+    void showSwitch(bool on);
     /// A release over the button.
     virtual void onRelease(PointerEvent& event);
     void onAddedToStage() override;

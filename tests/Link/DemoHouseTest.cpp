@@ -177,7 +177,7 @@ TEST_F(DemoHouse, NeedsNothingBeyondThisComputer)
         EXPECT_TRUE(QFile::exists(shipped(name))) << qPrintable(name);
 }
 
-TEST_F(DemoHouse, TheServedHousesPagesAreServed)
+TEST_F(DemoHouse, EveryPageThatTheHouseNamesIsServed)
 {
     HomeServer server;
     const HousePages pages(0);

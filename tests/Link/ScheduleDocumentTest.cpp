@@ -51,7 +51,7 @@ class ScheduleDocument : public testing::Test {
 
 } // namespace
 
-TEST_F(ScheduleDocument, RepeatingActionsGoBackRenumberedAndInTheCurrentWeek)
+TEST_F(ScheduleDocument, RepeatingActionsGoBackRenumberedAndFromTheCurrentWeek)
 {
     const QoScheduleConfig list =
         read(Action{.idpos = 2000000000, .time = "17;23", .everyDay = 1}.xml() +

@@ -9,7 +9,6 @@ namespace {
 constexpr qreal padding = 18;
 constexpr qreal markSize = 24;
 constexpr Milliseconds barFade = 300ms;
-constexpr qreal switchSize = 44;
 constexpr qreal enablerPadAlpha = 0.4;
 constexpr QColor enablerCaptionOn{0xDD, 0xDD, 0xDD};
 
@@ -58,19 +57,14 @@ QoScheduleEnabler::QoScheduleEnabler(const QRectF& rect)
 
 void QoScheduleEnabler::updateView()
 {
-    showFrame(selected());
+    showSwitch(selected());
     showFace({Theme::withAlpha(color(), enablerPadAlpha), {}, selected() ? enablerCaptionOn : color()});
 }
 
 void QoScheduleEnabler::showAsSelected(PointerEvent&)
 {
     pressed = true;
-    showFrame(true);
-}
-
-void QoScheduleEnabler::showFrame(bool on)
-{
-    setGlyph(on ? Glyph::ToggleOn : Glyph::ToggleOff, switchSize);
+    showSwitch(true);
 }
 
 ScheduleBar::ScheduleBar(const DetailLayout& layout)

@@ -36,9 +36,6 @@ public:
 protected:
     void updateView() override;
     void showAsSelected(PointerEvent& event) override;
-
-private:
-    void showFrame(bool on);
 };
 
 /// At rest it stands under the rows and holds the list's switch. While an action is edited it is the

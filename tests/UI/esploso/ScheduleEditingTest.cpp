@@ -159,7 +159,7 @@ TEST_F(ScheduleEditing, TheCalendarGivesDatesAndLeavesTheTime)
     expectSaved(daily("07;31"));
 }
 
-TEST_F(ScheduleEditing, TheCalendarGreysWhatTheModeDoesNotOfferAndShowsNoPressWhereATapDoesNothingOfItsOwn)
+TEST_F(ScheduleEditing, TheCalendarGreysWhatTheModeDoesNotOfferAndShowsNoPressOnBlankCellsOrDeselectAll)
 {
     edit({.time = "07;30", .weekly = "0;1;0;1;0;0;0", .state = Doc::S(24, 1, 21)});
     tap("CALENDARIO");
