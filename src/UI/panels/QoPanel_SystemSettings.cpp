@@ -121,7 +121,7 @@ void QoPanel_SystemSettings::addFields()
     const language& text = texts();
     addCaptionedCard(this, fieldsCard);
     inputNome = addInputField(this, text.nome_impianto, fieldRect(0, 0));
-    inputIP = addInputField(this, text.ip_indirizzo, fieldRect(0, 1));
+    inputIP = addInputField(this, text.ip_indirizzo, fieldRect(0, 1), EntryKind::ADDRESS);
     inputPort1 = addInputField(this, text.porta1, fieldRect(1, 0), EntryKind::NUMBER);
     inputPort2 = addInputField(this, text.porta2, fieldRect(1, 1), EntryKind::NUMBER);
     inputPassword = addInputField(this, text.inserisci_codicepin_fac, fieldRect(2, 0), EntryKind::PASSWORD);

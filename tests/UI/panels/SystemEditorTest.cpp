@@ -1,3 +1,4 @@
+#include "Platform/Stage/NativeTextBox.h"
 #include "Platform/Stage/PointerRouter.h"
 #include "Platform/Store/Deployment.h"
 #include "Platform/Store/LocalStore.h"
@@ -128,6 +129,23 @@ TEST_F(SystemEditorTest, EveryFieldIsStoredAndBlanksStayOnlyInTheName)
     EXPECT_FALSE(editor()->chkId["Web"]->valore());
     ui::tap(editor()->btnConferma);
     EXPECT_EQ(systems().at(1).userID, "16");
+}
+
+TEST_F(SystemEditorTest, EachFieldOpensTheKeyboardForWhatItHolds)
+{
+    using Keyboard = NativeTextBox::Keyboard;
+    openNew();
+    const std::pair<TextField*, Keyboard> fields[] = {
+        {editor()->inputNome, Keyboard::Text},          {editor()->inputIP, Keyboard::Address},
+        {editor()->inputPort1, Keyboard::Number},       {editor()->inputPort2, Keyboard::Number},
+        {editor()->inputPassword, Keyboard::MaskedNumber}, {editor()->inputPasswordSic, Keyboard::MaskedNumber}};
+    for (const auto& [field, keyboard] : fields) {
+        ui::tap(field);
+        ASSERT_TRUE(ui::find<NativeTextBox>());
+        EXPECT_EQ(ui::find<NativeTextBox>()->keyboard(), keyboard) << field->name().toStdString();
+        ui::tap(QPointF(512, 600));
+        Clock::advance(PointerRouter::shieldTime);
+    }
 }
 
 TEST_F(SystemEditorTest, RefusedInputAndACancelChangeNothing)
