@@ -145,7 +145,8 @@ TEST_F(OnScreenKeyboardTest, ItsLayoutFollowsTheLanguage)
 
 TEST_F(OnScreenKeyboardTest, EnterPutsItAwayOnEveryFieldAndATapOnTheBoxBringsItBack)
 {
-    const std::pair<TextField*, const char*> fields[] = {{name, "q"}, {address, "1"}, {port, "4"}, {pin, "4"}};
+    const std::pair<TextField*, const char*> fields[] = {
+        {name, "q"}, {address, "1"}, {port, "4"}, {pin, "4"}};
     for (const auto& [field, typed] : fields) {
         const std::string fieldName = field->name().toStdString();
         const QString before = field->text();

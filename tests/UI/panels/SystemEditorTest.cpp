@@ -135,10 +135,12 @@ TEST_F(SystemEditorTest, EachFieldOpensTheKeyboardForWhatItHolds)
 {
     using Keyboard = NativeTextBox::Keyboard;
     openNew();
-    const std::pair<TextField*, Keyboard> fields[] = {
-        {editor()->inputNome, Keyboard::Text},          {editor()->inputIP, Keyboard::Address},
-        {editor()->inputPort1, Keyboard::Number},       {editor()->inputPort2, Keyboard::Number},
-        {editor()->inputPassword, Keyboard::MaskedNumber}, {editor()->inputPasswordSic, Keyboard::MaskedNumber}};
+    const std::pair<TextField*, Keyboard> fields[] = {{editor()->inputNome, Keyboard::Text},
+                                                      {editor()->inputIP, Keyboard::Address},
+                                                      {editor()->inputPort1, Keyboard::Number},
+                                                      {editor()->inputPort2, Keyboard::Number},
+                                                      {editor()->inputPassword, Keyboard::MaskedNumber},
+                                                      {editor()->inputPasswordSic, Keyboard::MaskedNumber}};
     for (const auto& [field, keyboard] : fields) {
         ui::tap(field);
         ASSERT_TRUE(ui::find<NativeTextBox>());
