@@ -3,7 +3,7 @@
 #include "Platform/Stage/TextField.h"
 
 /// How text is typed. A field's name ends in this digit.
-enum class EntryKind { TEXT = 1, NUMBER, PASSWORD };
+enum class EntryKind { TEXT = 1, NUMBER, PASSWORD, ADDRESS };
 
 namespace Toolkit {
 

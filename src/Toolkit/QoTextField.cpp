@@ -19,17 +19,22 @@ constexpr Milliseconds fadeTime = 300ms;
 
 EntryKind kindOf(const TextField& field)
 {
-    if (field.name().endsWith('3'))
-        return EntryKind::PASSWORD;
-    return field.name().endsWith('2') ? EntryKind::NUMBER : EntryKind::TEXT;
+    const QChar last = field.name().isEmpty() ? QChar() : field.name().back();
+    if (last < u'1' || last > u'4')
+        return EntryKind::TEXT;
+    return static_cast<EntryKind>(last.digitValue());
 }
 
 NativeTextBox::Keyboard keyboardFor(EntryKind kind)
 {
     using Keyboard = NativeTextBox::Keyboard;
-    if (kind == EntryKind::PASSWORD)
-        return Keyboard::MaskedNumber;
-    return kind == EntryKind::NUMBER ? Keyboard::Number : Keyboard::Text;
+    switch (kind) {
+    case EntryKind::TEXT: return Keyboard::Text;
+    case EntryKind::NUMBER: return Keyboard::Number;
+    case EntryKind::PASSWORD: return Keyboard::MaskedNumber;
+    case EntryKind::ADDRESS: return Keyboard::Address;
+    }
+    return Keyboard::Text;
 }
 
 DisplayObject* rootOf(DisplayObject* object)

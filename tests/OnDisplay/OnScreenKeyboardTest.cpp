@@ -73,9 +73,21 @@ protected:
         return nullptr;
     }
 
-    static void press(const QString& caption)
+    /// A key that shows a symbol or a changing caption.
+    static QQuickItem* key(Qt::Key code)
     {
-        QQuickItem* item = key(caption);
+        const auto items = keyboard()->contentItem()->findChildren<QQuickItem*>();
+        for (QQuickItem* item : items) {
+            if (item->property("key").toInt() == code && item->isVisible() && item->width() > 0)
+                return item;
+        }
+        return nullptr;
+    }
+
+    static void press(const QString& caption) { press(key(caption), caption); }
+
+    static void press(QQuickItem* item, const QString& caption)
+    {
         ASSERT_TRUE(item) << caption.toStdString();
         const QPoint centre = item->mapToScene({item->width() / 2, item->height() / 2}).toPoint();
         QTest::mouseClick(keyboard(), Qt::LeftButton, {}, centre);
@@ -90,6 +102,7 @@ protected:
 
     DisplayObject* root = stage.add();
     Panel* panel = root->add<Panel>(Panel::centred({600, 400}), "Title");
+    TextField* address = Toolkit::addInputField(panel, {300, 244, 300, 40}, EntryKind::ADDRESS);
     TextField* name = Toolkit::addInputField(panel, {300, 300, 300, 52}, EntryKind::TEXT);
     TextField* port = Toolkit::addInputField(panel, {300, 400, 300, 52}, EntryKind::NUMBER, "90");
     TextField* pin = Toolkit::addInputField(panel, {300, 500, 300, 52}, EntryKind::PASSWORD, "90");
@@ -127,6 +140,50 @@ TEST_F(OnScreenKeyboardTest, ItsLayoutFollowsTheLanguage)
         EXPECT_TRUE(ui::find<NativeTextBox>()->text().endsWith(letter, Qt::CaseInsensitive)) << locale;
         ui::tap(beside);
         EXPECT_TRUE(waitUntil([] { return !keyboardShows(); })) << locale;
+    }
+}
+
+TEST_F(OnScreenKeyboardTest, EnterPutsItAwayOnEveryFieldAndATapOnTheBoxBringsItBack)
+{
+    const std::pair<TextField*, const char*> fields[] = {
+        {name, "q"}, {address, "1"}, {port, "4"}, {pin, "4"}};
+    for (const auto& [field, typed] : fields) {
+        const std::string fieldName = field->name().toStdString();
+        const QString before = field->text();
+        ASSERT_TRUE(opens(field)) << fieldName;
+        EXPECT_TRUE(waitUntil([typed] { return key(typed) != nullptr; })) << fieldName;
+        press(typed);
+        press(key(Qt::Key_Return), "Enter");
+        EXPECT_TRUE(waitUntil([] { return !keyboardShows(); })) << fieldName;
+        ASSERT_TRUE(ui::find<QoTextField>()) << fieldName;
+        EXPECT_EQ(field->text(), before) << fieldName;
+
+        // Past the end of the text, where a finger leaves the cursor.
+        QWidget* box = ui::find<NativeTextBox>()->widget();
+        QTest::mouseClick(box, Qt::LeftButton, {}, {box->width() - 2, box->height() / 2});
+        EXPECT_TRUE(waitUntil([] { return keyboardShows(); })) << fieldName;
+        press(typed);
+        ui::tap(beside);
+        EXPECT_EQ(field->text().toLower(), before + typed + typed) << fieldName;
+        EXPECT_TRUE(waitUntil([] { return !keyboardShows(); })) << fieldName;
+    }
+}
+
+TEST_F(OnScreenKeyboardTest, AnAddressOpensOnDigitsWithLettersOneKeyAway)
+{
+    // Also after a field of letters, and after letters were chosen for the address last time.
+    for (TextField* field : {address, name, address, address}) {
+        const bool isAddress = field == address;
+        ASSERT_TRUE(opens(field));
+        EXPECT_TRUE(waitUntil([isAddress] { return (key("q") == nullptr) == isAddress; })) << isAddress;
+        EXPECT_EQ(key("1") && key(".") && key("@"), isAddress);
+        if (isAddress) {
+            // The key to letters.
+            press(key(Qt::Key_Context1), "ABC");
+            EXPECT_TRUE(waitUntil([] { return key("q") != nullptr; }));
+        }
+        ui::tap(beside);
+        EXPECT_TRUE(waitUntil([] { return !keyboardShows(); }));
     }
 }
 

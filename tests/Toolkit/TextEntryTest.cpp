@@ -52,13 +52,17 @@ TEST_F(TextEntryTest, OnlyATapBesideTheBoxWritesBack)
 
 TEST_F(TextEntryTest, TheNamesLastCharacterChoosesTheKeyboard)
 {
-    // What an on-screen keyboard reads: digits for a number, and a PIN is neither shown nor learnt.
+    // What an on-screen keyboard reads: digits for a number, and a PIN is neither shown nor learnt; an
+    // address starts on digits.
     constexpr Qt::InputMethodHints digits = Qt::ImhDigitsOnly | Qt::ImhNoPredictiveText;
     constexpr Qt::InputMethodHints secret = digits | Qt::ImhHiddenText | Qt::ImhSensitiveData;
+    constexpr Qt::InputMethodHints read = secret | Qt::ImhFormattedNumbersOnly | Qt::ImhPreferNumbers;
     const std::tuple<QString, Keyboard, Qt::InputMethodHints> cases[] = {
         {"pin_3", Keyboard::MaskedNumber, secret},
         {"port_2", Keyboard::Number, digits},
-        {"ip_1", Keyboard::Text, Qt::ImhNone},
+        {"ip_4", Keyboard::Address, Qt::ImhPreferNumbers | Qt::ImhNoPredictiveText},
+        {"name_1", Keyboard::Text, Qt::ImhNone},
+        {"x_5", Keyboard::Text, Qt::ImhNone},
         {"x3x", Keyboard::Text, Qt::ImhNone},
         {"", Keyboard::Text, Qt::ImhNone}};
     for (const auto& [name, keyboard, hints] : cases) {
@@ -67,11 +71,11 @@ TEST_F(TextEntryTest, TheNamesLastCharacterChoosesTheKeyboard)
         auto* box = ui::find<NativeTextBox>();
         EXPECT_EQ(box->keyboard(), keyboard) << name.toStdString();
         const auto asked = box->widget()->inputMethodQuery(Qt::ImHints).value<Qt::InputMethodHints>();
-        EXPECT_EQ(asked & (secret | Qt::ImhFormattedNumbersOnly), hints) << name.toStdString();
+        EXPECT_EQ(asked & read, hints) << name.toStdString();
         EXPECT_EQ(box->widget()->inputMethodQuery(Qt::ImEnabled).toBool(), true);
         ui::tap(beside);
     }
-    EXPECT_EQ(changes, 5);
+    EXPECT_EQ(changes, 7);
 }
 
 TEST_F(TextEntryTest, TheOverlayAndItsBoxEndWithThePanel)

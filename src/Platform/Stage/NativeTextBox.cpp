@@ -30,6 +30,7 @@ Qt::InputMethodHints hintsFor(NativeTextBox::Keyboard keyboard)
     case Keyboard::MaskedNumber:
         return Qt::ImhDigitsOnly | Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText |
                Qt::ImhNoAutoUppercase;
+    case Keyboard::Address: return Qt::ImhPreferNumbers | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase;
     }
     return Qt::ImhNone;
 }
@@ -62,6 +63,11 @@ NativeTextBox::NativeTextBox(const QRectF& area, const TextFormat& format, Keybo
     m_edit->setInputMethodHints(m_edit->inputMethodHints() | hintsFor(keyboard));
 
     connect(m_edit, &QLineEdit::textEdited, this, &NativeTextBox::edited);
+    // Only a tap beside the box confirms; its return key puts the keyboard away, and a tap on the box
+    // brings it back.
+    connect(
+        m_edit, &QLineEdit::returnPressed, this, [] { QGuiApplication::inputMethod()->hide(); },
+        Qt::QueuedConnection);
     setWidget(m_edit);
 }
 
@@ -111,8 +117,18 @@ void NativeTextBox::takeFocus()
     // The keyboard is asked for before the box has the focus, so it must be there.
     InputMethod::bringInNow();
     m_edit->installEventFilter(this);
-    m_edit->setFocus();
+    focus();
     QGuiApplication::inputMethod()->show();
+}
+
+void NativeTextBox::focus()
+{
+    // Qt's keyboard turns to digits and symbols only as that hint comes, and it may be left from the entry
+    // before, where letters were chosen since.
+    const Qt::InputMethodHints hints = m_edit->inputMethodHints();
+    m_edit->setInputMethodHints(hints & ~Qt::ImhPreferNumbers);
+    m_edit->setFocus();
+    m_edit->setInputMethodHints(hints);
 }
 
 void NativeTextBox::onWidgetScaled(qreal scale)
@@ -123,6 +139,6 @@ void NativeTextBox::onWidgetScaled(qreal scale)
 bool NativeTextBox::eventFilter(QObject*, QEvent* event)
 {
     if (event->type() == QEvent::Show)
-        m_edit->setFocus();
+        focus();
     return false;
 }

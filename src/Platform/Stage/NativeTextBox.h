@@ -12,8 +12,9 @@ class NativeTextBox final : public WidgetHost {
     Q_OBJECT
 
 public:
-    /// A number asks for digits. A masked entry cannot be copied and teaches no input method.
-    enum class Keyboard { Text, Number, MaskedNumber };
+    /// A number asks for digits. A masked entry cannot be copied and teaches no input method. An address,
+    /// mostly digits and dots, opens on digits and symbols with letters at hand.
+    enum class Keyboard { Text, Number, MaskedNumber, Address };
 
     NativeTextBox(const QRectF& area, const TextFormat& format, Keyboard keyboard);
 
@@ -38,6 +39,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void focus();
+
     QLineEdit* m_edit;
     TextFormat m_format;
     Keyboard m_keyboard;

@@ -30,8 +30,6 @@ constexpr qreal cardPadding = 24;
 
 constexpr int highestUser = 16;
 constexpr int usersPerRow = 9;
-/// Whole numbers up to here are stored and shown exactly.
-constexpr double largestPort = 1e15;
 
 QRectF fieldRect(int row, int column)
 {
@@ -60,14 +58,19 @@ QString portText(double port)
 
 double portOf(const TextField* field)
 {
-    return std::clamp(Numbers::leadingInteger(field->text()), -largestPort, largestPort);
+    return field->text().toUInt();
 }
 
-/// Only digits: a port read up to its first letter would be stored as another port.
+/// Only digits: a port read up to its first letter would be stored as another port. Nor is a port that no
+/// link can use stored, as it fails only later, on connecting.
 bool isPort(const TextField* field)
 {
     const QString& text = field->text();
-    return std::ranges::all_of(text, [](QChar character) { return character >= u'0' && character <= u'9'; });
+    if (!std::ranges::all_of(text, [](QChar character) { return character >= u'0' && character <= u'9'; }))
+        return false;
+    bool isNumber = false;
+    const uint port = text.toUInt(&isNumber);
+    return isNumber && port >= 1 && port <= 65535;
 }
 
 bool isPin(const TextField* field)
@@ -118,7 +121,7 @@ void QoPanel_SystemSettings::addFields()
     const language& text = texts();
     addCaptionedCard(this, fieldsCard);
     inputNome = addInputField(this, text.nome_impianto, fieldRect(0, 0));
-    inputIP = addInputField(this, text.ip_indirizzo, fieldRect(0, 1));
+    inputIP = addInputField(this, text.ip_indirizzo, fieldRect(0, 1), EntryKind::ADDRESS);
     inputPort1 = addInputField(this, text.porta1, fieldRect(1, 0), EntryKind::NUMBER);
     inputPort2 = addInputField(this, text.porta2, fieldRect(1, 1), EntryKind::NUMBER);
     inputPassword = addInputField(this, text.inserisci_codicepin_fac, fieldRect(2, 0), EntryKind::PASSWORD);

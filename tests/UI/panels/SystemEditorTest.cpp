@@ -1,3 +1,4 @@
+#include "Platform/Stage/NativeTextBox.h"
 #include "Platform/Stage/PointerRouter.h"
 #include "Platform/Store/Deployment.h"
 #include "Platform/Store/LocalStore.h"
@@ -99,7 +100,7 @@ TEST_F(SystemEditorTest, EveryFieldIsStoredAndBlanksStayOnlyInTheName)
     type(editor()->inputNome, " Al mare");
     type(editor()->inputIP, " 127.0. 0.2 ");
     type(editor()->inputPort1, " 06 060");
-    type(editor()->inputPort2, "70 000");
+    type(editor()->inputPort2, "65 535");
     type(editor()->inputPassword, "1.5");
     type(editor()->inputPasswordSic, "-7");
     EXPECT_FALSE(ui::isSeen(editor()->iconSelector->btnDown));
@@ -112,7 +113,7 @@ TEST_F(SystemEditorTest, EveryFieldIsStoredAndBlanksStayOnlyInTheName)
     const QoAddress expected{.descrizione = " Al mare",
                              .ipIn = "127.0.0.2",
                              .port1 = 6060,
-                             .port2 = 70000,
+                             .port2 = 65535,
                              .userID = "Mobile",
                              .userPwd = "1.5",
                              .userSecurePwd = "-7",
@@ -130,6 +131,25 @@ TEST_F(SystemEditorTest, EveryFieldIsStoredAndBlanksStayOnlyInTheName)
     EXPECT_EQ(systems().at(1).userID, "16");
 }
 
+TEST_F(SystemEditorTest, EachFieldOpensTheKeyboardForWhatItHolds)
+{
+    using Keyboard = NativeTextBox::Keyboard;
+    openNew();
+    const std::pair<TextField*, Keyboard> fields[] = {{editor()->inputNome, Keyboard::Text},
+                                                      {editor()->inputIP, Keyboard::Address},
+                                                      {editor()->inputPort1, Keyboard::Number},
+                                                      {editor()->inputPort2, Keyboard::Number},
+                                                      {editor()->inputPassword, Keyboard::MaskedNumber},
+                                                      {editor()->inputPasswordSic, Keyboard::MaskedNumber}};
+    for (const auto& [field, keyboard] : fields) {
+        ui::tap(field);
+        ASSERT_TRUE(ui::find<NativeTextBox>());
+        EXPECT_EQ(ui::find<NativeTextBox>()->keyboard(), keyboard) << field->name().toStdString();
+        ui::tap(QPointF(512, 600));
+        Clock::advance(PointerRouter::shieldTime);
+    }
+}
+
 TEST_F(SystemEditorTest, RefusedInputAndACancelChangeNothing)
 {
     openNew();
@@ -140,6 +160,10 @@ TEST_F(SystemEditorTest, RefusedInputAndACancelChangeNothing)
         {editor()->inputPort2, "web", texts().err_nan_web},
         {editor()->inputPort2, "9x0", texts().err_nan_web},
         {editor()->inputPort2, "-1", texts().err_nan_web},
+        {editor()->inputPort2, "70000", texts().err_nan_web},
+        {editor()->inputPort2, "99999999999999999999", texts().err_nan_web},
+        {editor()->inputPort1, "65536", texts().err_nan_dati},
+        {editor()->inputPort1, "000", texts().err_nan_dati},
         {editor()->inputPort1, "x1", texts().err_nan_dati},
         {editor()->inputPort1, "6060abc", texts().err_nan_dati},
         {editor()->inputPort1, "6.9", texts().err_nan_dati},

@@ -57,6 +57,19 @@ TEST_F(DropDownMenu, RowsFollowTheConnectionAndCloseTheirGaps)
     EXPECT_THAT(rows(), ElementsAre("59 Impianti", "118 Utili", "180"));
 }
 
+TEST_F(DropDownMenu, CloudEntryLeavesWithAServerWithoutCloudServices)
+{
+    // Also when the new server's status comes before the main screens.
+    server.status = {.model = 3, .version = 380};
+    connect();
+    app().resetSystem();
+    server.status = {.model = 3, .version = 300};
+    QoAddress other = server.address();
+    other.ipIn = "localhost";
+    connect(other);
+    EXPECT_THAT(rows(), ElementsAre("59 Impianti", "118 Utili", "177 Pannello PIN", "239"));
+}
+
 TEST_F(DropDownMenu, CloudEntryHasOneGateOnArrivalAndAStricterOneLater)
 {
     server.status = {.model = 3, .version = 369};
