@@ -13,7 +13,6 @@ namespace {
 constexpr Milliseconds offLineConnectDelay = 50ms;
 constexpr Milliseconds drawingDelay = 50ms;
 constexpr int lastSection = 8;
-constexpr double lastVersionWithoutCloud = 369;
 
 void fillGaps(FuncZoneTable& zones)
 {
@@ -178,6 +177,6 @@ void QoManager::onLcsReceived(const QString& physicalId)
 void QoManager::onKxStatsReceived(const eventOnPacket& packet)
 {
     qoSettings().kxStats = *packet.qoKXStats;
-    if (packet.qoKXStats->version > lastVersionWithoutCloud)
+    if (packet.qoKXStats->version > QoKXStats::lastVersionWithoutCloud)
         m_screen.showIotOptions(true);
 }

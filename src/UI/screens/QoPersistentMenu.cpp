@@ -31,8 +31,6 @@ constexpr Milliseconds fadeTime = 500ms;
 
 constexpr QColor connectedColor{0x33, 0xCC, 0x33};
 constexpr QColor disconnectedColor{0xFF, 0, 0};
-/// A server's status up to this version offers no cloud services.
-constexpr double lastVersionWithoutCloud = 369;
 
 /// For panels that show what was true as they opened: an older one must not wait underneath.
 template <typename T, typename... Args>
@@ -133,8 +131,9 @@ void QoPersistentMenu::connesso()
 
     const QoKXStats& stats = settings.kxStats;
     // No status, or one without cloud services, means another server than the one that offered the entry.
-    // Its panel would send that server switches it does not know and show a binding as made.
-    if (stats.version <= lastVersionWithoutCloud)
+    // Its panel would send that server switches it does not know and show a binding as made. The demo
+    // sends nothing, and keeps the entry.
+    if (!settings.isDemo && stats.version <= QoKXStats::lastVersionWithoutCloud)
         showEntry(m_btnIoT, false);
     else if (stats.model > 2 && stats.version > 370 && !m_entries.contains(m_btnIoT))
         showEntry(m_btnIoT, true);

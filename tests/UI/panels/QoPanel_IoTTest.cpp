@@ -70,4 +70,19 @@ TEST_F(CloudPanel, ResetClosesItAndWithoutAConnectionItSendsNothing)
     EXPECT_EQ(dynamic_cast<QoSimpleButton&>(*ui::findNamed("btnBinding")).glyph(), Glyph::Link);
 }
 
+TEST_F(CloudPanel, ADemoAfterwardsOpensItAndSendsNothing)
+{
+    app().resetSystem();
+    finishAnimations();
+    startDemo();
+    DropDown::choose(*this, "IoT");
+    ASSERT_TRUE(app().findOpen<QoPanel_IoT>());
+    EXPECT_FALSE(ui::findText("Serial: TS-000123"));
+    toggle("Telegram");
+    ui::tapText("ASSOCIA");
+    finishAnimations();
+    EXPECT_THAT(sent(), IsEmpty());
+    EXPECT_EQ(dynamic_cast<QoSimpleButton&>(*ui::findNamed("btnBinding")).glyph(), Glyph::Link);
+}
+
 } // namespace

@@ -54,7 +54,7 @@ TEST_F(DropDownMenu, RowsFollowTheConnectionAndCloseTheirGaps)
     EXPECT_THAT(rows(), ElementsAre("59 Impianti", "118 Utili", "177 IoT", "239"));
 
     startDemo();
-    EXPECT_THAT(rows(), ElementsAre("59 Impianti", "118 Utili", "180"));
+    EXPECT_THAT(rows(), ElementsAre("59 Impianti", "118 Utili", "177 IoT", "239"));
 }
 
 TEST_F(DropDownMenu, CloudEntryLeavesWithAServerWithoutCloudServices)
@@ -68,6 +68,12 @@ TEST_F(DropDownMenu, CloudEntryLeavesWithAServerWithoutCloudServices)
     other.ipIn = "localhost";
     connect(other);
     EXPECT_THAT(rows(), ElementsAre("59 Impianti", "118 Utili", "177 Pannello PIN", "239"));
+
+    // A status of 370 offers the panel, though not through the connection's stricter test.
+    app().resetSystem();
+    server.status = {.model = 1, .version = 370};
+    connect();
+    EXPECT_THAT(rows(), ElementsAre("59 Impianti", "118 Utili", "177 IoT", "236 Pannello PIN", "298"));
 }
 
 TEST_F(DropDownMenu, CloudEntryHasOneGateOnArrivalAndAStricterOneLater)
