@@ -1,11 +1,60 @@
 #include "Link/PlainReader.h"
 
 #include <QRegularExpression>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
-PlainReader::Result PlainReader::read()
+namespace {
+
+using PlainReader::Result;
+
+class Reader {
+public:
+    Reader(std::string_view text, TreeBuilder& tree) : m_text(text), m_tree(tree) {}
+
+    Result read();
+
+private:
+    static bool isBlank(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
+    static bool isNameStart(char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
+    static bool isNamePart(char c)
+    {
+        return isNameStart(c) || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.';
+    }
+
+    bool at(char c) const { return m_pos < m_text.size() && m_text[m_pos] == c; }
+    void skipBlanks();
+
+    /// Qt's reader tells the characters that XML forbids; the two noncharacters are the only ones in UTF-8.
+    bool hasOnlyPlainCharacters() const;
+
+    /// Only the forms that a server writes: version 1.0, maybe an encoding (which is ignored), nothing else.
+    bool skipDeclaration();
+
+    std::string_view name();
+
+    /// Appends UTF-8 as UTF-16; the document is valid UTF-8, and pieces end before ASCII.
+    static void widen(std::string_view bytes, QVarLengthArray<QChar, 256>& into);
+
+    Result startTag();
+    Result endTag();
+    Result text();
+
+    std::string_view m_text;
+    TreeBuilder& m_tree;
+    std::size_t m_pos = 0;
+    std::vector<std::string_view> m_open;
+    bool m_hadRoot = false;
+    std::vector<std::string_view> m_attributeNames;
+    QVarLengthArray<QChar, 256> m_values;
+    std::vector<qsizetype> m_ends;
+    QVarLengthArray<QChar, 256> m_characters;
+};
+
+Result Reader::read()
 {
     if (!hasOnlyPlainCharacters() || !skipDeclaration())
         return Result::Unsure;
@@ -30,13 +79,13 @@ PlainReader::Result PlainReader::read()
     return Result::Unsure;
 }
 
-void PlainReader::skipBlanks()
+void Reader::skipBlanks()
 {
     while (m_pos < m_text.size() && isBlank(m_text[m_pos]))
         ++m_pos;
 }
 
-bool PlainReader::hasOnlyPlainCharacters() const
+bool Reader::hasOnlyPlainCharacters() const
 {
     for (const char c : m_text) {
         if (static_cast<unsigned char>(c) < 0x20 && !isBlank(c))
@@ -46,7 +95,7 @@ bool PlainReader::hasOnlyPlainCharacters() const
            m_text.find("]]>") == m_text.npos;
 }
 
-bool PlainReader::skipDeclaration()
+bool Reader::skipDeclaration()
 {
     if (!m_text.starts_with("<?"))
         return true;
@@ -63,7 +112,7 @@ bool PlainReader::skipDeclaration()
     return true;
 }
 
-std::string_view PlainReader::name()
+std::string_view Reader::name()
 {
     const std::size_t start = m_pos;
     if (m_pos < m_text.size() && isNameStart(m_text[m_pos])) {
@@ -73,7 +122,7 @@ std::string_view PlainReader::name()
     return m_text.substr(start, m_pos - start);
 }
 
-void PlainReader::widen(std::string_view bytes, QVarLengthArray<QChar, 256>& into)
+void Reader::widen(std::string_view bytes, QVarLengthArray<QChar, 256>& into)
 {
     const bool isAscii =
         std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -90,7 +139,7 @@ void PlainReader::widen(std::string_view bytes, QVarLengthArray<QChar, 256>& int
     }
 }
 
-PlainReader::Result PlainReader::startTag()
+Result Reader::startTag()
 {
     ++m_pos;
     const std::string_view element = name();
@@ -143,7 +192,7 @@ PlainReader::Result PlainReader::startTag()
     return Result::Read;
 }
 
-PlainReader::Result PlainReader::endTag()
+Result Reader::endTag()
 {
     m_pos += 2;
     const std::string_view element = name();
@@ -156,7 +205,7 @@ PlainReader::Result PlainReader::endTag()
     return Result::Read;
 }
 
-PlainReader::Result PlainReader::text()
+Result Reader::text()
 {
     const std::size_t end = m_text.find('<', m_pos);
     if (end == m_text.npos || m_open.empty())
@@ -186,4 +235,11 @@ PlainReader::Result PlainReader::text()
     m_tree.addText(QStringView(m_characters.constData(), m_characters.size()));
     m_pos = end;
     return Result::Read;
+}
+
+} // namespace
+
+Result PlainReader::read(std::string_view text, TreeBuilder& tree)
+{
+    return Reader(text, tree).read();
 }

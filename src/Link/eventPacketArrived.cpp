@@ -105,7 +105,7 @@ eventPacketArrived::eventPacketArrived(const QByteArray& bytes, Reader reader)
 
     if (reader == Reader::Fastest && QByteArrayView(text.data(), std::ssize(text)).isValidUtf8()) {
         TreeBuilder tree(m_memory);
-        switch (PlainReader(text, tree).read()) {
+        switch (PlainReader::read(text, tree)) {
         case PlainReader::Result::Read: xData = tree.root(); return;
         case PlainReader::Result::PassesALimit: return;
         case PlainReader::Result::Unsure: break;
