@@ -125,8 +125,8 @@ std::optional<QByteArray> HomeServer::document(const QString& name) const
         body = own.readAll();
     else if (QFile file(path.value_or(QString())); path && file.open(QIODevice::ReadOnly))
         body = file.readAll();
-    for (const auto& [from, to] : m_movedHosts) {
-        if (body)
+    if (body) {
+        for (const auto& [from, to] : m_movedHosts)
             body->replace(from, to);
     }
     return body;
