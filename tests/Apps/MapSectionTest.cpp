@@ -190,7 +190,8 @@ TEST_F(MapSectionTest, EveryFloorOfALargeHouseShowsItsPlanWhenChosen)
     // Far jumps, and steps to a neighbour, in both directions.
     for (const int floor : {2, 3, 12, 11, 5, 4, 1, 7}) {
         chooseZone(floor);
-        EXPECT_EQ(ui::pixelAt({5, 125}), QColor(0, 10 * floor, 0)) << floor;
+        // A far floor's plan may still be on its way.
+        EXPECT_TRUE(planShows(QColor(0, 10 * floor, 0))) << floor;
     }
     EXPECT_EQ(planRequests().size(), 12);
 }
