@@ -189,6 +189,27 @@ TEST_F(DoorPhoneTest, TheCallTimeRunsOnlyWhileACallIsLive)
     }
 }
 
+TEST_F(DoorPhoneTest, TheResetQuestionComesAboveACallWithoutALink)
+{
+    ring();
+    server.refuse();
+    server.hangUp();
+    advance(3000ms);
+    ASSERT_TRUE(waitUntil([] { return QoPopup::instance().isShown(); }));
+    // The notice of the link stays beneath the call.
+    const auto below = [this](const DisplayObject* one, const DisplayObject* other) {
+        return app().childIndex(one) < app().childIndex(other);
+    };
+    EXPECT_TRUE(below(&QoPopup::instance(), panel()));
+
+    DropDown::choose(*this, "RESET");
+    EXPECT_TRUE(below(panel(), &QoPopup::instance()));
+    EXPECT_TRUE(below(&QoPopup::instance(), app().persistentMenu()));
+    ui::tapText("Tesmora");
+    advance(350ms);
+    EXPECT_THAT(commands(), ElementsAre("setVol 55", "closeVideo 0", "close"));
+}
+
 TEST_F(DoorPhoneTest, AnAnswerStopsTheTimerAndTheNextActionStartsItAgain)
 {
     const std::vector<std::function<void()>> actions{
