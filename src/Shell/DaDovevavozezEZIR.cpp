@@ -111,8 +111,10 @@ void DaDovevavozezEZIR::_init(const Surroundings& surroundings)
 {
     m_pageAddress = surroundings.pageAddress;
     m_inContainer = surroundings.hasContainer;
-    if (m_inContainer)
+    if (m_inContainer) {
         connect(&host(), &Host::sipCallReceived, this, &DaDovevavozezEZIR::SIPCallReceived);
+        connect(&host(), &Host::sipCallCancelled, this, &DaDovevavozezEZIR::SIPCallCancelled);
+    }
     applyCursor();
     loadOptions();
 }
@@ -329,6 +331,12 @@ void DaDovevavozezEZIR::SIPCallReceived(const QString& caller)
     addChild(m_sipPanel);
     m_sipPanel->setX(Stage::rect.width() + 1);
     Tween::to(m_sipPanel, 400ms, {.x = 0});
+}
+
+void DaDovevavozezEZIR::SIPCallCancelled()
+{
+    if (isAlive(m_sipPanel))
+        m_sipPanel->callCancelled();
 }
 
 void DaDovevavozezEZIR::endDoorCall()

@@ -51,6 +51,8 @@ public:
     void removeSecure() override;
 
     void SIPCallReceived(const QString& caller) override;
+    /// The caller has hung up; the panel stays for the user to close.
+    void SIPCallCancelled();
     /// Inside a container, shows or hides the pointer as the client settings say.
     void applyCursor();
     void endDoorCall() override;

@@ -91,6 +91,12 @@ void QoPopup::reset()
     hide();
 }
 
+void QoPopup::raise()
+{
+    if (displayParent())
+        m_root->addChild(this);
+}
+
 void QoPopup::setMessage(const QString& text)
 {
     txtLabel->setText(text);

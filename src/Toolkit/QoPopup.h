@@ -30,6 +30,10 @@ public:
     void hide();
     /// As `hide`, and no callback runs.
     void reset();
+    /// A box on show keeps its place when shown again; this puts it above what was shown since.
+    void raise();
+    /// Grows with every `show`.
+    int shownCount() const { return m_shownCount; }
 
     /// The card that slides.
     DisplayObject* const box;

@@ -81,9 +81,17 @@ void QoDoorPhone::newCall(const QString& caller)
 {
     m_caller->setText(caller);
     // Whatever became of the last call, this one still rings.
-    showInCall(false);
+    m_answered = false;
+    m_callOver = false;
+    stopCallTime();
     showEnded(false);
     resetTimer();
+}
+
+void QoDoorPhone::callCancelled()
+{
+    m_callOver = true;
+    stopCallTime();
 }
 
 void QoDoorPhone::addHeader()
@@ -183,26 +191,27 @@ void QoDoorPhone::showEnded(bool ended)
     m_cancel->setVisible(ended);
 }
 
-void QoDoorPhone::showInCall(bool inCall)
+void QoDoorPhone::startCallTime()
 {
-    m_answered = inCall;
-    m_callTime->setVisible(inCall);
-    if (!inCall) {
-        m_callClock.stop();
-        return;
-    }
+    m_callTime->setVisible(true);
     m_answeredAt = Clock::elapsed();
     m_callTime->setText(callTimeText({}));
     m_callClock = Clock::every(
         this, 1000ms, [this] { m_callTime->setText(callTimeText(Clock::elapsed() - m_answeredAt)); });
 }
 
+void QoDoorPhone::stopCallTime()
+{
+    m_callClock.stop();
+    m_callTime->setVisible(false);
+}
+
 void QoDoorPhone::onAnswer()
 {
     host().send(Command::SIPAnswer, "true");
     m_autoClose.stop();
-    if (!m_answered)
-        showInCall(true);
+    if (!std::exchange(m_answered, true) && !m_callOver)
+        startCallTime();
 }
 
 void QoDoorPhone::onHangUp()
@@ -210,7 +219,9 @@ void QoDoorPhone::onHangUp()
     // Taken first, so that a call that is still ringing ends too.
     host().send(Command::SIPAnswer, "true");
     host().send(Command::SIPAnswer, "false");
-    showInCall(false);
+    m_answered = false;
+    m_callOver = true;
+    stopCallTime();
     showEnded(true);
     resetTimer();
 }

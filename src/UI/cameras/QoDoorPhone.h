@@ -23,6 +23,8 @@ public:
     explicit QoDoorPhone(const QString& caller);
 
     void newCall(const QString& caller);
+    /// The caller has hung up. Only the call time stops: the panel waits for the user as it is.
+    void callCancelled();
     /// For a reset that the user asked for: an answered call ends as the exit button ends it, so the
     /// host never keeps a call that nothing on the screen can hang up.
     void endCall();
@@ -33,7 +35,8 @@ private:
     void addCameras();
     void addLocks();
     void showEnded(bool ended);
-    void showInCall(bool inCall);
+    void startCallTime();
+    void stopCallTime();
     /// A tick on the button, or a line that says the command could not go.
     void showLockSent(QoSimpleButton* button, bool sent);
     void clearLockFeedback();
@@ -59,7 +62,10 @@ private:
     /// By the name of the lock's button.
     std::map<QString, QoDvState> m_lockCommands;
     Timer m_autoClose;
+    /// Taken by the user since the last hang-up, as the host was told.
     bool m_answered = false;
+    /// Hung up here or by the caller: an answer now takes no call.
+    bool m_callOver = false;
     Milliseconds m_answeredAt{};
     Timer m_callClock;
     Timer m_lockFeedback;

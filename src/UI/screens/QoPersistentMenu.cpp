@@ -97,7 +97,15 @@ QoSimpleButton* QoPersistentMenu::makeEntry(Glyph glyph, std::function<void()> a
     auto* entry = tendina->make<QoSimpleButton>(QRectF(margin, 0, sheetWidth - 2 * margin, rowHeight),
                                                 QString(), ButtonLook::Plain, glyph);
     entry->setLabelFormat({.size = 18, .weight = QFont::Medium});
-    entry->onTap(this, std::move(action));
+    entry->onTap(this, [action = std::move(action)] {
+        // A box that is on show already would keep its place, perhaps beneath a door call; a question
+        // asked by the user's own choice comes on top.
+        QoPopup& popup = QoPopup::instance();
+        const int shownBefore = popup.shownCount();
+        action();
+        if (popup.shownCount() != shownBefore)
+            popup.raise();
+    });
     return entry;
 }
 

@@ -148,6 +148,68 @@ TEST_F(DoorPhoneTest, ANewCallRingsUntilItsOwnAnswer)
     EXPECT_FALSE(panel());
 }
 
+TEST_F(DoorPhoneTest, TheCallTimeRunsOnlyWhileACallIsLive)
+{
+    struct Ending {
+        const char* name;
+        bool answered;
+        bool byTheCaller;
+    };
+    // However the call ends, an answer after the end takes no call.
+    for (const auto& [name, answered, byTheCaller] :
+         {Ending{"left after the answer", true, true}, Ending{"hung up", true, false},
+          Ending{"left while ringing", false, true}}) {
+        SCOPED_TRACE(name);
+        ring();
+        const auto* callTime = panel()->findChild<DisplayObject*>("txtDurata");
+        ASSERT_TRUE(callTime);
+        if (answered) {
+            ui::tapText("RISPONDI");
+            advance(5000ms);
+            EXPECT_TRUE(ui::findText("0:05", panel()));
+        }
+        if (byTheCaller)
+            fakeHost->callback("SIPCallCancelled");
+        else
+            ui::tapText("CHIUDI");
+        EXPECT_FALSE(callTime->isShown());
+        // The caller's leaving changes nothing else: the panel waits for the user as it did.
+        if (byTheCaller) {
+            advance(answered ? 100'000ms : 80'000ms);
+            ASSERT_TRUE(panel());
+            EXPECT_TRUE(ui::findText("CHIUDI", panel()));
+            EXPECT_FALSE(ui::findText("ESCI", panel()));
+        }
+        commands();
+
+        ui::tapText("RISPONDI");
+        EXPECT_THAT(commands(), ElementsAre("SIPAnswer true"));
+        advance(3000ms);
+        EXPECT_FALSE(callTime->isShown());
+    }
+}
+
+TEST_F(DoorPhoneTest, TheResetQuestionComesAboveACallWithoutALink)
+{
+    ring();
+    server.refuse();
+    server.hangUp();
+    advance(3000ms);
+    ASSERT_TRUE(waitUntil([] { return QoPopup::instance().isShown(); }));
+    // The notice of the link stays beneath the call.
+    const auto below = [this](const DisplayObject* one, const DisplayObject* other) {
+        return app().childIndex(one) < app().childIndex(other);
+    };
+    EXPECT_TRUE(below(&QoPopup::instance(), panel()));
+
+    DropDown::choose(*this, "RESET");
+    EXPECT_TRUE(below(panel(), &QoPopup::instance()));
+    EXPECT_TRUE(below(&QoPopup::instance(), app().persistentMenu()));
+    ui::tapText("Tesmora");
+    advance(350ms);
+    EXPECT_THAT(commands(), ElementsAre("setVol 55", "closeVideo 0", "close"));
+}
+
 TEST_F(DoorPhoneTest, AnAnswerStopsTheTimerAndTheNextActionStartsItAgain)
 {
     const std::vector<std::function<void()>> actions{
