@@ -311,14 +311,20 @@ TEST_F(CameraViewerTest, ShowsTheStreamOfARealServer)
         ffmpeg.waitForFinished();
     });
 
-    // It serves one client only, so the viewer itself has to knock until it listens.
+    // It serves one client only, so the viewer itself has to knock until it listens. The clock moves a
+    // screen frame for each frame that came, so that a slow start is never taken for a stalled stream.
     bool refused = true;
+    int frames = 0;
+    int painted = 0;
     const bool shown = waitUntil([&] {
         if (std::exchange(refused, false)) {
             show(CameraKind::MJPG, address);
-            QObject::connect(ui::find<MJPEG>(), &MJPEG::videoError, [&] { refused = true; });
+            const MJPEG* stream = ui::find<MJPEG>();
+            QObject::connect(stream, &MJPEG::videoError, [&] { refused = true; });
+            QObject::connect(stream, &MJPEG::videoReady, [&] { ++frames; });
         }
-        Clock::advanceFrames(1);
+        if (std::exchange(painted, frames) != frames)
+            Clock::advanceFrames(1);
         return !ui::find<MJPEG>()->picture().isNull() && shows({430, 300}, Qt::blue);
     });
     EXPECT_TRUE(shown);
