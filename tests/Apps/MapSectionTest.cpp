@@ -347,6 +347,14 @@ TEST_F(MapSectionTest, OnThePanelTheIconsStillFollowAfterAReconnection)
     showPlan();
     const auto firstDownload = icon(24)->sharedConfig();
     server.hangUp();
+    // The link dials again by itself. The configuration then takes what time it takes, and only what
+    // follows it moves the clock.
+    advance(3000ms);
+    ASSERT_TRUE(waitUntil([&] {
+        const auto* configs = qoSettings().dvConfigList.find(24);
+        return configs && configs->size() == 1 && configs->front() != firstDownload;
+    }));
+    server.settle();
     ASSERT_TRUE(waitUntil([&] {
         advance(100ms);
         const QList<QoDevice*> icons = iconsOf(24);

@@ -109,6 +109,8 @@ TEST_F(QoPwCheckTest, TheTapMeantForConfirmOpensNothingOnceTheEntryHasPassed)
     ui::tap(outside);
     ASSERT_FALSE(dialog());
     const Milliseconds passedAt = Clock::elapsed();
+    // The downloads take what time they take; only the drawing after them waits on the clock.
+    ASSERT_TRUE(waitUntil([] { return !qoSettings().dvConfigList.isEmpty(); }));
     server.settle();
     ASSERT_TRUE(waitUntil([this] {
         Clock::advance(10ms);
