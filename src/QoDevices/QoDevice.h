@@ -98,9 +98,9 @@ protected:
     /// Where the middle of the error badge lies.
     virtual QPointF badgePos() const;
 
-    /// Puts the short label beneath the artwork; only that hides while the detail view is open.
+    /// Puts the short label beneath the artwork.
     void addNameLabel();
-    /// A line of text beneath the artwork.
+    /// A line of text beneath the artwork, which hides while the detail view is open.
     TextField* addCaption(int line, const QString& text);
 
 private:

@@ -125,7 +125,8 @@ void QoDevice::moveInto(DisplayObject* parent)
 void QoDevice::fadeCaptions(bool shown)
 {
     const TweenValues end{.alpha = shown ? 1 : 0};
-    if (TextField* caption = m_nameLabel) {
+    // Grown with the icon, a caption would lie over the view's presets.
+    for (TextField* caption : m_captions) {
         caption->setVisible(true);
         Tween::to(caption, flightTime, end).then(caption, [caption, shown] { caption->setVisible(shown); });
     }

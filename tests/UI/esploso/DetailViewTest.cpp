@@ -1,5 +1,7 @@
 #include "Apps/QoSection.h"
 #include "DetailFixture.h"
+#include "UI/esploso/PresetGrid.h"
+#include "UI/esploso/Widgets.h"
 
 using namespace testing;
 
@@ -41,21 +43,32 @@ TEST_F(DetailViewTest, ShowsOnlyItsOwnListSendsPresetsAndReturnsTheListOnClosing
     EXPECT_FALSE(view());
 }
 
-TEST_F(DetailViewTest, OnlyTheIconsNameHidesWhileTheViewIsOpen)
+TEST_F(DetailViewTest, TheEnlargedIconLeavesEveryPresetReadableAndItsCaptionsComeBackOnTheMap)
 {
     device.value = "21";
+    device.presets = {{"21", "Comfort"}, {"17", "Notte"}, {"Eco", "Eco"}};
     open(list({}));
-    EXPECT_FALSE(ui::isSeen(icon()->nameLabel()));
-    const TextField* preset = ui::findText("Comfort", icon());
-    ASSERT_TRUE(preset);
-    EXPECT_TRUE(ui::isSeen(preset));
-    EXPECT_EQ(preset->alpha(), 1);
+    const QList<ChoiceButton*> presets = ui::findAll<ChoiceButton>(ui::find<PresetGrid>());
+    ASSERT_THAT(presets, SizeIs(3));
+    QStringList covering;
+    for (const ChoiceButton* preset : presets) {
+        // The unit's tag may touch the first button's edge.
+        const QRectF caption = preset->label_tf->stageBounds().adjusted(1, 1, -1, -1);
+        for (const TextField* text : ui::findAll<TextField>(icon())) {
+            if (!text->text().isEmpty() && text->stageBounds().intersects(caption))
+                covering.append(text->text() + " over " + preset->label());
+        }
+    }
+    EXPECT_THAT(covering, IsEmpty());
 
     ui::tap(emptySpot);
     tap(emptySpot);
     ASSERT_FALSE(view());
-    EXPECT_TRUE(ui::isSeen(icon()->nameLabel()));
-    EXPECT_EQ(icon()->nameLabel()->alpha(), 1);
+    for (const TextField* caption : {icon()->nameLabel(), ui::findText("Comfort", icon())}) {
+        ASSERT_TRUE(caption);
+        EXPECT_TRUE(ui::isSeen(caption)) << caption->text().toStdString();
+        EXPECT_EQ(caption->alpha(), 1);
+    }
 }
 
 TEST_F(DetailViewTest, ClosedBeforeItsListHasComeItSendsNothing)
