@@ -97,6 +97,8 @@ public:
     // Door phone and cameras
 
     virtual void SIPCallReceived(const QString& caller) = 0;
+    /// From a door phone's icon: the panel with no call, to look at the doors and open them.
+    virtual void openDoorPhone() = 0;
     /// As a reset that the user asks for ends it: also before the host is asked to restart.
     virtual void endDoorCall() = 0;
     /// In the one camera viewer. `source` is an address, or several, each in square brackets.

@@ -322,8 +322,21 @@ void DaDovevavozezEZIR::removeSecure()
 
 void DaDovevavozezEZIR::SIPCallReceived(const QString& caller)
 {
+    showDoorPhone(caller);
+}
+
+void DaDovevavozezEZIR::openDoorPhone()
+{
+    showDoorPhone(std::nullopt);
+}
+
+void DaDovevavozezEZIR::showDoorPhone(const std::optional<QString>& caller)
+{
     if (isAlive(m_sipPanel)) {
-        m_sipPanel->newCall(caller);
+        if (caller)
+            m_sipPanel->newCall(*caller);
+        else
+            m_sipPanel->showWithoutCall();
         return;
     }
     // Not an overlay of the resets: only the user ends a call.

@@ -4,6 +4,8 @@
 #include "Platform/Net/Transfer.h"
 #include "Shell/ManagerScreen.h"
 
+#include <optional>
+
 class ModuleLoader;
 class Navigation;
 class QoDoorPhone;
@@ -51,6 +53,7 @@ public:
     void removeSecure() override;
 
     void SIPCallReceived(const QString& caller) override;
+    void openDoorPhone() override;
     /// The caller has hung up; the panel stays for the user to close.
     void SIPCallCancelled();
     /// Inside a container, shows or hides the pointer as the client settings say.
@@ -89,6 +92,8 @@ private:
     void drawStartScreen();
     void drawMainMenu();
     void dropManager();
+    /// Without a caller, nothing rings.
+    void showDoorPhone(const std::optional<QString>& caller);
 
     ManagerScreen m_managerScreen{*this};
     TextField* m_header;

@@ -23,7 +23,7 @@ void qodPopup::tapped(PointerEvent& event)
                            m_mode == Mode::JPG && config().idIcon == "ico15001");
         break;
     case Mode::VLC: break;
-    case Mode::DoorPhone: qoApp().SIPCallReceived({}); break;
+    case Mode::DoorPhone: qoApp().openDoorPhone(); break;
     case Mode::WebPage: QoWebBrowser::open(this, ViewerText::webAddress(uom)); break;
     }
 }

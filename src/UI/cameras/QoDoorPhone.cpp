@@ -64,7 +64,7 @@ QString callTimeText(Milliseconds elapsed)
 
 } // namespace
 
-QoDoorPhone::QoDoorPhone(const QString& caller)
+QoDoorPhone::QoDoorPhone(const std::optional<QString>& caller)
 {
     setCoversWidgets(true);
     Art::addBackdrop(this);
@@ -73,17 +73,32 @@ QoDoorPhone::QoDoorPhone(const QString& caller)
     addCallButtons();
     addCameras();
     addLocks();
-    newCall(caller);
+    if (caller) {
+        newCall(*caller);
+    } else {
+        m_callOver = true;
+        showCall({});
+    }
     sendAccount();
 }
 
 void QoDoorPhone::newCall(const QString& caller)
 {
-    m_caller->setText(caller);
     // Whatever became of the last call, this one still rings.
     m_answered = false;
     m_callOver = false;
     stopCallTime();
+    showCall(caller);
+}
+
+void QoDoorPhone::showWithoutCall()
+{
+    showCall({});
+}
+
+void QoDoorPhone::showCall(const QString& caller)
+{
+    m_caller->setText(caller);
     showEnded(false);
     resetTimer();
 }

@@ -4,6 +4,7 @@
 #include "Platform/Stage/DisplayObject.h"
 
 #include <map>
+#include <optional>
 
 class CallVolume;
 class DoorThumbnail;
@@ -20,9 +21,13 @@ class QoDoorPhone : public DisplayObject {
 public:
     static constexpr Milliseconds timeOutTime = 90'000ms;
 
-    explicit QoDoorPhone(const QString& caller);
+    /// Without a caller it is opened from its icon: nothing rings, so an answer starts no call time.
+    explicit QoDoorPhone(const std::optional<QString>& caller);
 
     void newCall(const QString& caller);
+    /// The icon again, while the panel is open: shown as for a call without a caller, but the icon
+    /// rings nothing, so whatever call the host has goes on as it was.
+    void showWithoutCall();
     /// The caller has hung up. Only the call time stops: the panel waits for the user as it is.
     void callCancelled();
     /// For a reset that the user asked for: an answered call ends as the exit button ends it, so the
@@ -34,6 +39,7 @@ private:
     void addCallButtons();
     void addCameras();
     void addLocks();
+    void showCall(const QString& caller);
     void showEnded(bool ended);
     void startCallTime();
     void stopCallTime();
@@ -64,7 +70,7 @@ private:
     Timer m_autoClose;
     /// Taken by the user since the last hang-up, as the host was told.
     bool m_answered = false;
-    /// Hung up here or by the caller: an answer now takes no call.
+    /// None rang, or it was hung up here or by the caller: an answer now takes no call.
     bool m_callOver = false;
     Milliseconds m_answeredAt{};
     Timer m_callClock;

@@ -1,6 +1,8 @@
+#include "Apps/QoSection.h"
 #include "CameraFixture.h"
 #include "Platform/Stage/SkinnedSlider.h"
 #include "Platform/Store/Deployment.h"
+#include "QoDevices/QoDevice.h"
 #include "Toolkit/QoDoubleStateButton.h"
 #include "Toolkit/QoPopup.h"
 #include "Toolkit/QoSimpleButton.h"
@@ -150,17 +152,33 @@ TEST_F(DoorPhoneTest, ANewCallRingsUntilItsOwnAnswer)
 
 TEST_F(DoorPhoneTest, TheCallTimeRunsOnlyWhileACallIsLive)
 {
-    struct Ending {
+    server.setDevices(
+        {{.id = 54, .icon = "ico15002", .type = "qodPopup", .section = 5, .uom = "videocitofono"}});
+    connectPanel();
+    const auto* icon = ui::find<QoDevice>(openSection(5));
+    ASSERT_TRUE(icon);
+
+    enum class Ending { none, byTheCaller, hungUp };
+    struct Way {
         const char* name;
+        bool fromTheIcon;
         bool answered;
-        bool byTheCaller;
+        Ending ending;
     };
-    // However the call ends, an answer after the end takes no call.
-    for (const auto& [name, answered, byTheCaller] :
-         {Ending{"left after the answer", true, true}, Ending{"hung up", true, false},
-          Ending{"left while ringing", false, true}}) {
+    // However the panel comes to have no call, an answer then takes none, though it still keeps the panel.
+    for (const auto& [name, fromTheIcon, answered, ending] :
+         {Way{"left after the answer", false, true, Ending::byTheCaller},
+          Way{"hung up", false, true, Ending::hungUp},
+          Way{"left while ringing", false, false, Ending::byTheCaller},
+          Way{"opened from its icon", true, false, Ending::none}}) {
         SCOPED_TRACE(name);
-        ring();
+        if (fromTheIcon) {
+            ui::tap(icon->localToGlobal({20, 20}));
+            advance(400ms);
+        } else {
+            ring();
+        }
+        ASSERT_TRUE(panel());
         const auto* callTime = panel()->findChild<DisplayObject*>("txtDurata");
         ASSERT_TRUE(callTime);
         if (answered) {
@@ -168,13 +186,13 @@ TEST_F(DoorPhoneTest, TheCallTimeRunsOnlyWhileACallIsLive)
             advance(5000ms);
             EXPECT_TRUE(ui::findText("0:05", panel()));
         }
-        if (byTheCaller)
+        if (ending == Ending::byTheCaller)
             fakeHost->callback("SIPCallCancelled");
-        else
+        else if (ending == Ending::hungUp)
             ui::tapText("CHIUDI");
         EXPECT_FALSE(callTime->isShown());
         // The caller's leaving changes nothing else: the panel waits for the user as it did.
-        if (byTheCaller) {
+        if (ending == Ending::byTheCaller) {
             advance(answered ? 100'000ms : 80'000ms);
             ASSERT_TRUE(panel());
             EXPECT_TRUE(ui::findText("CHIUDI", panel()));
@@ -184,8 +202,26 @@ TEST_F(DoorPhoneTest, TheCallTimeRunsOnlyWhileACallIsLive)
 
         ui::tapText("RISPONDI");
         EXPECT_THAT(commands(), ElementsAre("SIPAnswer true"));
-        advance(3000ms);
+        advance(100'000ms);
+        ASSERT_TRUE(panel());
         EXPECT_FALSE(callTime->isShown());
+
+        // A call that rings next is timed from its own answer; the icon rings nothing, so it leaves it so.
+        fakeHost->callback("SIPCallReceived", "Garage");
+        ui::tapText("RISPONDI");
+        advance(3000ms);
+        EXPECT_TRUE(callTime->isShown());
+        EXPECT_TRUE(ui::findText("0:03", panel()));
+        app().openDoorPhone();
+        advance(1000ms);
+        EXPECT_TRUE(ui::findText("0:04", panel()));
+        EXPECT_FALSE(ui::findText("Garage", panel()));
+
+        ui::tapText("CHIUDI");
+        ui::tapText("ESCI");
+        ASSERT_FALSE(panel());
+        commands();
+        advance(2000ms);
     }
 }
 
@@ -434,7 +470,7 @@ TEST_F(DoorPhoneTest, WorksWithoutAHostAndWithoutAConnection)
 {
     connect();
     app().resetSystem();
-    app().SIPCallReceived({});
+    app().openDoorPhone();
     finishAnimations();
     EXPECT_EQ(ui::find<SkinnedSlider>()->value(), 30);
     for (const bool muted : {true, false}) {
