@@ -155,7 +155,7 @@ TEST_F(ChainTest, FavouritesSystemTakesOneDocumentInsteadOfScenesAndSections)
     EXPECT_THAT(server.messages(), ElementsAre(statusRequest, syncRequest));
     screen.calls.removeOne("cloudEntry 1");
     EXPECT_THAT(screen.calls, ElementsAre("linkUp", "login 2", "removeSecure", "drawPreferiti", "connesso",
-                                          "themeEntry 1", "services"));
+                                          "themeEntry 1", "state 7", "services"));
     EXPECT_EQ(qoSettings().preferitiList.at(0)->shortLabel, "Giorno");
 }
 

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QNetworkProxy>
 #include <QRegularExpression>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -53,6 +54,41 @@ Doc::Cloud listedCloud(const QString& sceneList, int scene)
     Doc::Cloud cloud;
     applySwitches(capture(sceneList, QString(R"((?s)<scene id="%1">(.*?)</scene>)").arg(scene)), cloud);
     return cloud;
+}
+
+/// The state that the list gives each device, as its first configuration has it.
+std::map<std::pair<int, int>, QString> listedStates(const QByteArray& devices)
+{
+    std::map<std::pair<int, int>, QString> states;
+    QXmlStreamReader reader(devices);
+    if (!reader.readNextStartElement())
+        return states;
+    while (reader.readNextStartElement()) {
+        bool isNumber = false;
+        const int id = reader.attributes().value("id").toInt(&isNumber);
+        if (reader.name() != u"device" || !isNumber) {
+            reader.skipCurrentElement();
+            continue;
+        }
+        while (reader.readNextStartElement()) {
+            if (reader.name() != u"state") {
+                reader.skipCurrentElement();
+                continue;
+            }
+            QString type;
+            QString value;
+            while (reader.readNextStartElement()) {
+                if (reader.name() == u"statetype")
+                    type = reader.readElementText();
+                else if (reader.name() == u"statevalue")
+                    value = reader.readElementText();
+                else
+                    reader.skipCurrentElement();
+            }
+            states.try_emplace({id, 0}, Doc::S(id, static_cast<int>(type.toDouble()), value));
+        }
+    }
+    return states;
 }
 
 } // namespace
@@ -426,7 +462,12 @@ QStringList HomeServer::answersTo(const QString& root, const QString& message)
         for (const auto& [scene, cloud] : m_sceneClouds)
             answers << Doc::sceneCloud(scene, cloud);
     } else if (root == u"qosynch-ask") {
+        // Every device, as a live server reports them: one that nobody has changed since the list
+        // was made may still differ from what a client shows.
+        auto states = listedStates(document("qodv-config-list.s").value_or(QByteArray()));
         for (const auto& [key, state] : m_states)
+            states.insert_or_assign(key, state);
+        for (const auto& [key, state] : states)
             answers << state;
         answers << Doc::services(services);
     } else if (root == u"qodv-schedule-list") {

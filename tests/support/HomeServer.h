@@ -17,7 +17,8 @@ class HttpServer;
 
 /// A home server on loopback, with its data port and web port. It serves the demo house to any
 /// client number until told otherwise, keeps what clients write, and echoes their commands; a coloured
-/// light switched on or off reports its colour instead, as a live one does.
+/// light switched on or off reports its colour instead, as a live one does. A synchronisation reports
+/// every device of the list, with what it has kept in place of what the list says.
 ///
 ///     HomeServer server;
 ///     server.setDevices({{.id = 7, .label = "Luce"}});

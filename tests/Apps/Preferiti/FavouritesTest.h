@@ -22,7 +22,7 @@ protected:
             tiles.append(favouriteOf(device));
         server.setDevices(devices);
         server.setFavourites({{.label = "Luci", .devices = tiles + more}});
-        // States come only when a test pushes them.
+        // No command is echoed: a state comes as the list has it, or when a test pushes it.
         server.ignore("qodv-state");
         connectToFavourites();
     }

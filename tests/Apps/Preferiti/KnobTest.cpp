@@ -163,6 +163,23 @@ TEST_F(FavouriteKnobTest, ATurnThatEndsOverAnotherTileDoesNotPressItsButton)
     EXPECT_THAT(sent(), Each(ResultOf([](const QString& text) { return text.contains("id=\"1\""); }, true)));
 }
 
+TEST_F(FavouriteKnobTest, ATurnThatTheHouseNeverGotEndsOnItsLevelOnceTheLinkIsBack)
+{
+    openWith({slider(5, 0, 100, 1)});
+    const QPointF from = ui::centreOf(knob(5));
+    ui::press(from);
+    ui::moveTo(from + QPointF(0, -40));
+    server.hangUp();
+    ui::moveTo(around(knob(5), 49));
+    ui::release();
+    EXPECT_THAT(sent(), IsEmpty());
+    ASSERT_NEAR(knob(5)->value(), 49, 0.5);
+
+    advance(3000ms);
+    ASSERT_TRUE(server.waitFor("qosynch-ask"));
+    EXPECT_EQ(knob(5)->value(), 0);
+}
+
 TEST_F(FavouriteKnobTest, ALockedKnobOnlyShows)
 {
     Doc::Device gauge = slider(1, 0, 1, 1, "5");

@@ -1,5 +1,7 @@
 #include "ControlFixture.h"
+#include "QoDevices/controls/ControlArt.h"
 #include "QoDevices/controls/TrackPanel.h"
+#include "QoDevices/controls/qodAnalogSlider.h"
 #include "QoDevices/controls/util/rgbChooser.h"
 #include "support/FakePlayback.h"
 
@@ -159,6 +161,24 @@ TEST_F(SlideControls, MoveDuringTheFlightDoesNotStrandTheIcon)
     ASSERT_TRUE(icon(30)->isEsploso());
     EXPECT_TRUE(icon(30)->esploso()->isOnStage());
     ui::release();
+}
+
+TEST_F(SlideControls, ASlideThatTheHouseNeverGotEndsOnItsLevelOnceTheLinkIsBack)
+{
+    Doc::Device off = dimmer;
+    off.value = "0";
+    show({off});
+    grab(30);
+    server.hangUp();
+    rise(60);
+    ui::release();
+    EXPECT_THAT(sent(), IsEmpty());
+    const LevelGauge& gauge = *static_cast<qodAnalogSlider*>(icon(30)->controller())->slider();
+    ASSERT_NEAR(gauge.fraction(), 0.46, 0.01);
+
+    advance(3000ms);
+    ASSERT_TRUE(server.waitFor("qosynch-ask"));
+    EXPECT_EQ(gauge.fraction(), 0);
 }
 
 TEST_F(SlideControls, MusicSoundsOncePerRiseAsLoudAsItsLevel)
