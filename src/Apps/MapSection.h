@@ -33,9 +33,9 @@ private:
     /// The tab to open so that the device is seen: the current one when it holds the device here, else the
     /// first that does.
     std::optional<double> tabShowing(double idDv) const;
-    void fadeLayerOut();
+    void fadeLayerOut(const QoDevice* kept);
     void addPlan(const QString& mapFile);
-    void addIcons();
+    void addIcons(QoDevice* kept);
     /// The plans of the zones beside this one in the zone list, which are a tap away.
     void prepareNeighbours() const;
     void addIcon(const std::shared_ptr<QoDvConfig>& placement);

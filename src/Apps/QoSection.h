@@ -6,6 +6,7 @@
 #include <QPointer>
 
 class QoDevice;
+struct QoDvConfig;
 
 /// The base of the section modules. A section is made once per run and shown many times.
 class QoSection : public DisplayObject {
@@ -49,6 +50,12 @@ protected:
     /// From now on the icon follows its device's state.
     void fileIcon(QoDevice* icon);
     void forgetIcons() { m_devices.clear(); }
+    /// The filed icon whose detail view is open. A redraw keeps it, on the placement `fits` finds.
+    QoDevice* openIcon() const;
+    /// Among a redraw's new records, the one the open icon is to take: the same device at the same
+    /// place, or else anywhere; null when none fits.
+    static std::shared_ptr<QoDvConfig>
+    placementFor(const QoDevice* icon, const std::vector<std::shared_ptr<QoDvConfig>>& placements);
     QList<QoDevice*> iconsOf(double idDv) const;
 
 private:

@@ -21,7 +21,7 @@ protected:
 
 private:
     void clear();
-    void addWheels();
+    void addWheels(QoDevice* kept);
     void addPager();
     void viewScrollWheel();
 
