@@ -76,10 +76,10 @@ qreal MapSection::zoom() const
     return m_viewport->zoom();
 }
 
-void MapSection::redrawApp()
+void MapSection::draw(QoDevice* open)
 {
-    // The icon of an open detail view outlives the drawing, so the view and its edit stay.
-    const QPointer<QoDevice> kept = openIcon();
+    // The icon that is kept outlives the drawing, so its view and the edit in it stay.
+    const QPointer<QoDevice> kept = open;
     fadeLayerOut(kept);
     m_viewport->resetZoom();
     m_deviceLayer = m_viewport->container()->add();

@@ -18,7 +18,9 @@ public:
     bool needGeoZoneMenu() const override { return true; }
 
     void _init() override;
-    void redrawApp() override;
+    void redrawApp() override { draw(nullptr); }
+    /// An open detail view stays, with its icon.
+    void reloadApp() override { draw(openIcon()); }
     void refreshIcoSize() override;
     qreal zoom() const override;
 
@@ -33,6 +35,7 @@ private:
     /// The tab to open so that the device is seen: the current one when it holds the device here, else the
     /// first that does.
     std::optional<double> tabShowing(double idDv) const;
+    void draw(QoDevice* kept);
     void fadeLayerOut(const QoDevice* kept);
     void addPlan(const QString& mapFile);
     void addIcons(QoDevice* kept);

@@ -70,10 +70,10 @@ void Scenari::clear()
     drop(m_container);
 }
 
-void Scenari::redrawApp()
+void Scenari::draw(QoDevice* open)
 {
-    // The icon of an open detail view outlives the drawing, so the view and its edit stay.
-    const QPointer<QoDevice> kept = openIcon();
+    // The icon that is kept outlives the drawing, so its view and the edit in it stay.
+    const QPointer<QoDevice> kept = open;
     if (kept)
         kept->setParent(this);
     clear();
