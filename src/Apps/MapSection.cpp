@@ -76,9 +76,11 @@ qreal MapSection::zoom() const
     return m_viewport->zoom();
 }
 
-void MapSection::redrawApp()
+void MapSection::draw(QoDevice* open)
 {
-    fadeLayerOut();
+    // The icon that is kept outlives the drawing, so its view and the edit in it stay.
+    const QPointer<QoDevice> kept = open;
+    fadeLayerOut(kept);
     m_viewport->resetZoom();
     m_deviceLayer = m_viewport->container()->add();
 
@@ -86,21 +88,24 @@ void MapSection::redrawApp()
     setHeader(zone ? zone->geoLabel : QString(), Theme::sectionColor(functionID()));
     if (zone) {
         addPlan(zone->mapFile);
-        addIcons();
+        addIcons(kept);
         prepareNeighbours();
     }
+    // Its device has left this map, or changed into another kind.
+    if (kept && kept->contenitore() != m_deviceLayer)
+        kept->dispose();
     if (const int idDv = std::exchange(deviceToGlow, 0))
         glowIt(idDv);
 }
 
-void MapSection::fadeLayerOut()
+void MapSection::fadeLayerOut(const QoDevice* kept)
 {
     forgetIcons();
     if (!m_deviceLayer)
         return;
     DisplayObject* layer = m_deviceLayer;
     for (QoDevice* icon : layerIcons()) {
-        if (icon->displayParent() != layer)
+        if (icon->displayParent() != layer && icon != kept)
             icon->dispose();
     }
     layer->setTouchable(false);
@@ -145,18 +150,28 @@ void MapSection::prepareNeighbours() const
     MapPictures::instance().prepare({before, after});
 }
 
-void MapSection::addIcons()
+void MapSection::addIcons(QoDevice* kept)
 {
     const double zone = qoSettings().currentGeoZone;
+    std::vector<std::shared_ptr<QoDvConfig>> placements;
     for (const auto& device : qoSettings().dvConfigList) {
         for (const auto& placement : device.second) {
             if (placement->dvGeoZone.idGeoZone != zone)
                 continue;
             for (const QoDvFuncZone& membership : placement->dvFuncZones) {
                 if (membership.nIdFuncZone == functionID() && membership.hasTab(curSubFunction()))
-                    addIcon(placement);
+                    placements.push_back(placement);
             }
         }
+    }
+    std::shared_ptr<QoDvConfig> keptPlacement = placementFor(kept, placements);
+    for (const auto& placement : placements) {
+        if (placement != keptPlacement) {
+            addIcon(placement);
+            continue;
+        }
+        kept->rehome(m_deviceLayer, std::exchange(keptPlacement, nullptr));
+        fileIcon(kept);
     }
 }
 

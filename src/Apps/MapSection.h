@@ -18,7 +18,9 @@ public:
     bool needGeoZoneMenu() const override { return true; }
 
     void _init() override;
-    void redrawApp() override;
+    void redrawApp() override { draw(nullptr); }
+    /// An open detail view stays, with its icon.
+    void reloadApp() override { draw(openIcon()); }
     void refreshIcoSize() override;
     qreal zoom() const override;
 
@@ -33,9 +35,10 @@ private:
     /// The tab to open so that the device is seen: the current one when it holds the device here, else the
     /// first that does.
     std::optional<double> tabShowing(double idDv) const;
-    void fadeLayerOut();
+    void draw(QoDevice* kept);
+    void fadeLayerOut(const QoDevice* kept);
     void addPlan(const QString& mapFile);
-    void addIcons();
+    void addIcons(QoDevice* kept);
     /// The plans of the zones beside this one in the zone list, which are a tap away.
     void prepareNeighbours() const;
     void addIcon(const std::shared_ptr<QoDvConfig>& placement);

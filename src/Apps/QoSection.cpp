@@ -64,3 +64,32 @@ QList<QoDevice*> QoSection::iconsOf(double idDv) const
     }
     return icons;
 }
+
+QoDevice* QoSection::openIcon() const
+{
+    for (const auto& entry : m_devices) {
+        for (const QPointer<QoDevice>& icon : entry.second) {
+            if (icon && !icon->isDisposed() && icon->isEsploso())
+                return icon;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<QoDvConfig>
+QoSection::placementFor(const QoDevice* icon, const std::vector<std::shared_ptr<QoDvConfig>>& placements)
+{
+    if (!icon)
+        return nullptr;
+    std::shared_ptr<QoDvConfig> found;
+    for (const auto& placement : placements) {
+        if (!icon->fits(*placement))
+            continue;
+        if (placement->dvGeoZone.xPos == icon->mapPos().x() &&
+            placement->dvGeoZone.yPos == icon->mapPos().y())
+            return placement;
+        if (!found)
+            found = placement;
+    }
+    return found;
+}

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 class QoDevice;
+struct QoDvConfig;
 
 /// The base of the section modules. A section is made once per run and shown many times.
 class QoSection : public DisplayObject {
@@ -25,6 +26,8 @@ public:
     /// After loading, and again whenever the configuration has been downloaded anew.
     virtual void _init() {}
     virtual void redrawApp() {}
+    /// The configuration has been downloaded anew while the section is shown.
+    virtual void reloadApp() { redrawApp(); }
 
     /// Reaches every filed icon of that device.
     virtual void dvStateChanged(double idDv);
@@ -49,6 +52,12 @@ protected:
     /// From now on the icon follows its device's state.
     void fileIcon(QoDevice* icon);
     void forgetIcons() { m_devices.clear(); }
+    /// The filed icon whose detail view is open. A reload keeps it, on the placement `placementFor` finds.
+    QoDevice* openIcon() const;
+    /// Among a reload's new records, the one the open icon is to take: the same device at the same
+    /// place, or else anywhere; null when none fits.
+    static std::shared_ptr<QoDvConfig>
+    placementFor(const QoDevice* icon, const std::vector<std::shared_ptr<QoDvConfig>>& placements);
     QList<QoDevice*> iconsOf(double idDv) const;
 
 private:

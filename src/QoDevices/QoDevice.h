@@ -86,6 +86,12 @@ public:
     void disableCloseListener() { m_closesOnTap = false; }
     void enableCloseListener() { m_closesOnTap = true; }
 
+    /// A new drawing of its map while its view is open: the icon takes the reloaded record, and `layer`
+    /// becomes its owner and where it returns to. The view stays, with what is being edited in it.
+    void rehome(DisplayObject* layer, std::shared_ptr<QoDvConfig> config);
+    /// The reloaded record is one this icon can stand for: the same device, look and control.
+    bool fits(const QoDvConfig& config) const;
+
     /// Swells and shrinks until the first press on the stage after a second; that also ends any glow.
     void startPulse(double speed = 1.5);
 

@@ -55,7 +55,7 @@ void Navigation::drawMainMenu()
         connect(m_mainMenu, &QoMenu::funcChangeRequested, this, &Navigation::mainMenuChange);
         show(m_mainMenu);
     } else if (QoSection* section = shownSection()) {
-        section->redrawApp();
+        section->reloadApp();
         drawStrips(section);
     }
 }

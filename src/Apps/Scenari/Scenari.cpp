@@ -6,6 +6,7 @@
 #include "Info/language.h"
 #include "Platform/Stage/Stage.h"
 #include "Platform/Stage/Tween.h"
+#include "QoDevices/QoDevice.h"
 #include "Toolkit/EmptyNotice.h"
 #include "Toolkit/QoSimpleButton.h"
 #include "UI/esploso/SceneDetail.h"
@@ -69,11 +70,18 @@ void Scenari::clear()
     drop(m_container);
 }
 
-void Scenari::redrawApp()
+void Scenari::draw(QoDevice* open)
 {
+    // The icon that is kept outlives the drawing, so its view and the edit in it stay.
+    const QPointer<QoDevice> kept = open;
+    if (kept)
+        kept->setParent(this);
     clear();
     m_container = add();
-    addWheels();
+    addWheels(kept);
+    // Its scene is gone, or has changed into another kind.
+    if (kept && kept->parent() == this)
+        kept->dispose();
     setHeader(m_wheels.empty() ? texts().war_no_scenari : texts().scenari_lowerCase,
               Theme::sectionColor(headerColorEntry));
     if (m_wheels.empty()) {
@@ -84,16 +92,22 @@ void Scenari::redrawApp()
     viewScrollWheel();
 }
 
-void Scenari::addWheels()
+void Scenari::addWheels(QoDevice* kept)
 {
-    for (const auto& scene : scenesInOrder()) {
+    const std::vector<std::shared_ptr<QoSceneConfig>> scenes = scenesInOrder();
+    std::shared_ptr<QoDvConfig> keptScene = placementFor(kept, {scenes.begin(), scenes.end()});
+    for (const auto& scene : scenes) {
         if (m_wheels.empty() || m_wheels.back()->isFull()) {
             SceneWheel* wheel = m_wheels.emplace_back(m_container->add<SceneWheel>());
             wheel->setPos(globalToLocal(front.pos));
             wheel->setAlpha(0.1);
         }
-        if (QoDevice* icon = m_wheels.back()->addScene(scene, functionID()))
+        if (scene == keptScene) {
+            m_wheels.back()->keepScene(kept, scene);
+            fileIcon(kept);
+        } else if (QoDevice* icon = m_wheels.back()->addScene(scene, functionID())) {
             fileIcon(icon);
+        }
     }
 }
 

@@ -12,7 +12,9 @@ class Scenari : public QoSection {
 public:
     int functionID() const override { return 3; }
 
-    void redrawApp() override;
+    void redrawApp() override { draw(nullptr); }
+    /// An open detail view stays, with its icon.
+    void reloadApp() override { draw(openIcon()); }
     void ioTStateChanged(int id) override;
 
 protected:
@@ -21,7 +23,8 @@ protected:
 
 private:
     void clear();
-    void addWheels();
+    void draw(QoDevice* kept);
+    void addWheels(QoDevice* kept);
     void addPager();
     void viewScrollWheel();
 

@@ -80,3 +80,11 @@ QoDevice* SceneWheel::addScene(const std::shared_ptr<QoSceneConfig>& scene, int 
         .then(icon, [icon] { icon->placeToolTip(); });
     return icon;
 }
+
+void SceneWheel::keepScene(QoDevice* icon, const std::shared_ptr<QoSceneConfig>& scene)
+{
+    const QPointF end = finalPoint(m_count++);
+    scene->dvGeoZone.xPos = end.x();
+    scene->dvGeoZone.yPos = end.y();
+    icon->rehome(this, scene);
+}

@@ -13,7 +13,8 @@ constexpr qreal boxPitch = 44;
 constexpr qreal letterHeight = 22;
 } // namespace
 
-QoScheduleFilters::QoScheduleFilters(const QColor& color) : m_color(color)
+QoScheduleFilters::QoScheduleFilters(const QColor& color, const ScheduleFilter& choice)
+    : m_color(color), m_choice(choice)
 {
     Art::addCard(this, {{}, panelSize});
     addHeading(texts().mostra_per);

@@ -11,7 +11,7 @@ class QoScheduleFilters : public DisplayObject {
     Q_OBJECT
 
 public:
-    explicit QoScheduleFilters(const QColor& color);
+    explicit QoScheduleFilters(const QColor& color, const ScheduleFilter& choice = {});
 
     const ScheduleFilter& choice() const { return m_choice; }
     void refreshScheduleIcon(bool allSuspended);

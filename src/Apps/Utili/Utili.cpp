@@ -39,13 +39,15 @@ void Utili::clear()
 
 void Utili::redrawApp()
 {
+    // A new showing starts with no filter; a redraw while shown, as after a panel's reload, keeps them.
+    const ScheduleFilter choice = m_scheduleFilters ? m_scheduleFilters->choice() : ScheduleFilter();
     clear();
     setHeader(texts().titolo_utility, Theme::sectionColor(functionID()));
     m_leftGroup = add();
     addFilterTabs();
     addOrderTabs();
     slideIn(m_leftGroup, -Stage::rect.width(), 0);
-    addFilterPanel();
+    addFilterPanel(choice);
     redrawGrid();
 }
 
@@ -93,9 +95,9 @@ void Utili::chooseTab(Filter filter)
         drawSchedule();
 }
 
-void Utili::addFilterPanel()
+void Utili::addFilterPanel(const ScheduleFilter& choice)
 {
-    m_scheduleFilters = add<QoScheduleFilters>(Theme::sectionColor(functionID()));
+    m_scheduleFilters = add<QoScheduleFilters>(Theme::sectionColor(functionID()), choice);
     m_scheduleFilters->setY(filterPanelPos.y());
     m_scheduleFilters->refreshScheduleIcon(m_allScheduleDisabled);
     slideIn(m_scheduleFilters, Stage::rect.width() + 1, filterPanelPos.x());

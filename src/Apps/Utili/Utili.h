@@ -2,6 +2,7 @@
 
 #include "Apps/QoSection.h"
 #include "Apps/Utili/ScheduleCycle.h"
+#include "Apps/Utili/ScheduleFilter.h"
 
 class QoDoubleStateButton;
 class QoScheduleFilters;
@@ -33,7 +34,7 @@ private:
     void addFilterTabs();
     void addOrderTabs();
     void chooseTab(Filter filter);
-    void addFilterPanel();
+    void addFilterPanel(const ScheduleFilter& choice);
 
     void redrawGrid();
     void scheduleArrived(const QoScheduleConfig& list);

@@ -245,3 +245,36 @@ TEST_F(Overview, ALongListScrollsToItsLastRow)
     EXPECT_THAT(ui::shownTexts(rows().last()).last().toStdString(), testing::HasSubstr("alle 23:59"));
     EXPECT_LT(rows().last()->stageBounds().bottom(), 685);
 }
+
+TEST_F(Overview, OnThePanelTheFiltersOutliveAReconnectionButNotALaterShowing)
+{
+    usePanel();
+    server.setSchedules({.device = 25, .actions = {once}});
+    open();
+    ui::tapText("Data e ora");
+    ui::tapText("tutti i giorni", shownSection()->displayChildren().back());
+    traffic();
+    const auto shown = [] { return ui::shownTexts(ui::find<ScrollView>()); };
+    const QStringList filtered{"tutti i giorni", "Comfort °C", "Term : Sala",
+                               "Comfort °C  alle 07:30 tutti i giorni, tutti i giorni"};
+    ASSERT_EQ(shown(), filtered);
+
+    const auto before = qoSettings().dvConfigList.value(24).front();
+    server.hangUp();
+    advance(3000ms);
+    ASSERT_TRUE(waitUntil([&] {
+        const auto configs = qoSettings().dvConfigList.value(24);
+        return !configs.empty() && configs.front() != before;
+    }));
+    ASSERT_TRUE(waitUntil([&] {
+        advance(100ms);
+        return server.messages().contains("<qosynch-ask></qosynch-ask>");
+    }));
+    server.settle();
+    traffic();
+    EXPECT_EQ(shown(), filtered);
+
+    goHome();
+    open();
+    EXPECT_EQ(shown().value(0), "Casa");
+}

@@ -1,0 +1,93 @@
+#include "DetailFixture.h"
+#include "UI/esploso/QoSceneDetailPanel.h"
+
+using namespace testing;
+
+namespace {
+
+/// On a panel a closed link brings the whole configuration anew, and the screen on show is drawn again.
+class PanelRedrawTest : public DetailFixture {
+protected:
+    PanelRedrawTest() { usePanel(); }
+
+    /// The server closes the link, the link dials again, and what follows the new device list is done.
+    void reconnect()
+    {
+        const auto before = qoSettings().dvConfigList.value(24);
+        server.hangUp();
+        advance(3000ms);
+        ASSERT_TRUE(waitUntil([&] {
+            const auto* configs = qoSettings().dvConfigList.find(24);
+            return !configs || configs->empty() || configs->front() != before.front();
+        }));
+        ASSERT_TRUE(waitUntil([&] {
+            advance(100ms);
+            return server.messages().contains("<qosynch-ask></qosynch-ask>");
+        }));
+        settle();
+        sent();
+    }
+    static QList<QoDevice*> icons() { return ui::findAll<QoDevice>(); }
+};
+
+} // namespace
+
+TEST_F(PanelRedrawTest, TheDetailViewKeepsItsUnsavedActionAndTakesTheNewRecord)
+{
+    open(list({}));
+    tap("AGGIUNGI AZIONE");
+    tap(plus);
+    ASSERT_THAT(rows(), ElementsAre("18.5 °C alle 09:10/solo oggi"));
+
+    reconnect();
+    ASSERT_TRUE(view());
+    EXPECT_THAT(rows(), ElementsAre("18.5 °C alle 09:10/solo oggi"));
+    tap("CONFERMA");
+    EXPECT_THAT(sent(),
+                ElementsAre(list({{.date = "2024;03;05", .time = "09;10", .state = Doc::S(24, 1, 18.5)}})));
+
+    tap(emptySpot);
+    EXPECT_THAT(sent(),
+                ElementsAre(list({{.date = "2024;03;05", .time = "09;10", .state = Doc::S(24, 1, 18.5)}})));
+    ASSERT_FALSE(view());
+    ASSERT_THAT(icons(), SizeIs(1));
+    EXPECT_EQ(icon()->sharedConfig(), qoSettings().dvConfigList.value(24).front());
+    EXPECT_EQ(icon()->displayParent(), icon()->contenitore());
+    EXPECT_EQ(icon()->pos(), icon()->mapPos());
+    server.setState(24, 1, 21);
+    EXPECT_EQ(icon()->shownValue(), 21);
+}
+
+TEST_F(PanelRedrawTest, AViewWhoseDeviceHasGoneClosesAndSendsNothing)
+{
+    open(list({}));
+    tap("AGGIUNGI AZIONE");
+    server.setDevices({{.id = 25, .label = "Altro"}});
+    reconnect();
+    EXPECT_FALSE(view());
+    EXPECT_THAT(icons(), SizeIs(1));
+    EXPECT_EQ(icon()->qoDvConfig().idDv, 25);
+    EXPECT_THAT(sent(), IsEmpty());
+}
+
+TEST_F(PanelRedrawTest, ASceneKeepsItsViewAndItsPanelAndItsPlaceOnTheWheel)
+{
+    server.setDevices({device});
+    server.setScenes({{.id = 7, .device = 1000, .actions = {{0, Doc::S(24, 1, 21)}}}});
+    openSection(3);
+    const QPointF placeOnWheel = icon()->pos();
+    longPress();
+    tap("Mostra dettaglio scenario");
+    ASSERT_TRUE(ui::find<QoSceneDetailPanel>());
+
+    reconnect();
+    ASSERT_TRUE(view());
+    EXPECT_TRUE(ui::find<QoSceneDetailPanel>());
+    tap("CHIUDI");
+    tap(emptySpot);
+    EXPECT_FALSE(view());
+    ASSERT_THAT(icons(), SizeIs(1));
+    EXPECT_EQ(icon()->pos(), placeOnWheel);
+    server.setState(1000, 0, 1);
+    EXPECT_EQ(icon()->shownValue(), 1);
+}
