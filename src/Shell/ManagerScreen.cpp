@@ -46,9 +46,10 @@ void ManagerScreen::showLinkUp()
 
 void ManagerScreen::showFailure(const QString& text, FailureButton button)
 {
+    QoPopup& popup = QoPopup::instance();
     const QoPopup::Type type = button == FailureButton::Restart ? QoPopup::RESTART : QoPopup::OK;
-    QoPopup::instance().show(text, type, &m_app, [this] { m_app.resetSystem(); });
-    m_app.keepCallOnTop();
+    popup.show(text, type, &m_app, [this] { m_app.resetSystem(); });
+    m_app.placeBeneathCall(&popup);
 }
 
 void ManagerScreen::showNotice(const QString& text)

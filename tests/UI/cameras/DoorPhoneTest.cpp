@@ -6,6 +6,7 @@
 #include "Toolkit/QoSimpleButton.h"
 #include "UI/cameras/DoorThumbnail.h"
 #include "UI/cameras/QoDoorPhone.h"
+#include "UI/panels/QoPanel_Utility.h"
 #include "support/DropDown.h"
 
 namespace {
@@ -208,6 +209,31 @@ TEST_F(DoorPhoneTest, TheResetQuestionComesAboveACallWithoutALink)
     ui::tapText("Tesmora");
     advance(350ms);
     EXPECT_THAT(commands(), ElementsAre("setVol 55", "closeVideo 0", "close"));
+}
+
+TEST_F(DoorPhoneTest, ALostLinkKeepsTheCallBeneathWhatWasOpenedAfterIt)
+{
+    ring();
+    ui::tapText("RISPONDI");
+    DropDown::choose(*this, "Utili");
+    const DisplayObject* utility = app().findOpen<QoPanel_Utility>();
+    ASSERT_TRUE(utility);
+    const auto below = [this](const DisplayObject* one, const DisplayObject* other) {
+        return app().childIndex(one) < app().childIndex(other);
+    };
+
+    // The closed link's notice, the refused reconnection's and a failed rebuild's.
+    QoPopup& notice = QoPopup::instance();
+    server.refuse();
+    server.hangUp();
+    EXPECT_TRUE(below(panel(), utility));
+    advance(3000ms);
+    ASSERT_TRUE(waitUntil([&] { return notice.txtLabel->text() == texts().war_connessione_persa; }));
+    EXPECT_TRUE(below(panel(), utility));
+    EXPECT_TRUE(below(&notice, panel()));
+    failRebuild();
+    EXPECT_TRUE(below(panel(), utility));
+    EXPECT_TRUE(below(&notice, panel()));
 }
 
 TEST_F(DoorPhoneTest, AnAnswerStopsTheTimerAndTheNextActionStartsItAgain)
