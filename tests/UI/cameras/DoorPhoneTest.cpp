@@ -206,6 +206,10 @@ TEST_F(DoorPhoneTest, TheResetQuestionComesAboveACallWithoutALink)
     DropDown::choose(*this, "RESET");
     EXPECT_TRUE(below(panel(), &QoPopup::instance()));
     EXPECT_TRUE(below(&QoPopup::instance(), app().persistentMenu()));
+    // Both answers restart, so a failed rebuild must not take the question's place.
+    failRebuild();
+    EXPECT_EQ(QoPopup::instance().txtLabel->text(), texts().war_soft_hard_reset);
+    EXPECT_TRUE(below(panel(), &QoPopup::instance()));
     ui::tapText("Tesmora");
     advance(350ms);
     EXPECT_THAT(commands(), ElementsAre("setVol 55", "closeVideo 0", "close"));
