@@ -7,6 +7,7 @@
 #include "UI/cameras/DoorThumbnail.h"
 #include "UI/cameras/QoDoorPhone.h"
 #include "UI/panels/QoPanel_Utility.h"
+#include "UI/screens/QoLockedScreen.h"
 #include "support/DropDown.h"
 
 namespace {
@@ -238,6 +239,31 @@ TEST_F(DoorPhoneTest, ALostLinkKeepsTheCallBeneathWhatWasOpenedAfterIt)
     failRebuild();
     EXPECT_TRUE(below(panel(), utility));
     EXPECT_TRUE(below(&notice, panel()));
+}
+
+TEST_F(DoorPhoneTest, AWipeUnderTheLockReachesNoCallWhileTheLinkFails)
+{
+    ring();
+    ui::tapText("RISPONDI");
+    const QPointF thumbnail = ui::centreOf(ui::findNamed("thumbObj1"));
+    const QPointF hangUp = ui::centreOf(ui::findText("CHIUDI", panel()));
+    commands();
+    const DisplayObject* lock = app().open<QoLockedScreen>(20);
+
+    QoPopup& notice = QoPopup::instance();
+    server.refuse();
+    server.hangUp();
+    advance(3000ms);
+    ASSERT_TRUE(waitUntil([&] { return notice.txtLabel->text() == texts().war_connessione_persa; }));
+    const int shown = notice.shownCount();
+    advance(5000ms);
+    ASSERT_TRUE(waitUntil([&] { return notice.shownCount() > shown; }));
+    finishAnimations();
+    for (const QPointF wipe : {thumbnail, hangUp, ui::centreOf(notice.btnOk)})
+        ui::tap(wipe);
+    EXPECT_THAT(commands(), IsEmpty());
+    EXPECT_TRUE(app().qoManager());
+    EXPECT_LT(app().childIndex(panel()), app().childIndex(lock));
 }
 
 TEST_F(DoorPhoneTest, AnAnswerStopsTheTimerAndTheNextActionStartsItAgain)
