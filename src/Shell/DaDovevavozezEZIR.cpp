@@ -353,6 +353,12 @@ void DaDovevavozezEZIR::placeBeneathCall(DisplayObject* notice)
         addChildAt(notice, call);
 }
 
+/// A ring comes on top of everything, as a door bell would.
+bool DaDovevavozezEZIR::passesCover(const DisplayObject* child) const
+{
+    return child == m_sipPanel;
+}
+
 void DaDovevavozezEZIR::showCamera(CameraKind kind, const QString& source, bool canBeControlled)
 {
     if (!isAlive(m_qoVideoCam))

@@ -81,6 +81,9 @@ signals:
     /// The user wants the program closed.
     void exitRequested();
 
+protected:
+    bool passesCover(const DisplayObject* child) const override;
+
 private:
     void hearModules();
     void listenToBackKey();
