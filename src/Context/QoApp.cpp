@@ -21,6 +21,27 @@ void QoApp::endOverlays()
     std::exchange(m_untilReset, make())->dispose();
 }
 
+void QoApp::setCover(DisplayObject* cover)
+{
+    m_cover = cover;
+}
+
+void QoApp::endCover(const DisplayObject* cover)
+{
+    if (m_cover == cover)
+        m_cover = nullptr;
+}
+
+int QoApp::placeChild(const DisplayObject* child, int index) const
+{
+    const DisplayObject* cover = m_cover;
+    if (!isAlive(cover) || child == cover || child->layer() != cover->layer() || passesCover(child))
+        return index;
+    // Not on show: nothing to lie beneath.
+    const int coverIndex = childIndex(cover);
+    return coverIndex < 0 ? index : std::min(index, coverIndex);
+}
+
 QoApp& qoApp()
 {
     Q_ASSERT(theApp);

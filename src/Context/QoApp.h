@@ -42,6 +42,10 @@ public:
         addChild(overlay);
         return overlay;
     }
+    /// Until `endCover`, what is shown or raised among the overlays goes beneath `cover`, so that a
+    /// touch meant for the cover operates nothing that came meanwhile. A ring still comes on top.
+    void setCover(DisplayObject* cover);
+    void endCover(const DisplayObject* cover);
     /// The child of that class on show, if any: how a panel keeps to one instance.
     template <typename T>
     T* findOpen() const
@@ -127,9 +131,13 @@ signals:
 protected:
     /// Emits `resetting` and disposes of all that `open` has made.
     void endOverlays();
+    int placeChild(const DisplayObject* child, int index) const override;
+    /// What may come above the cover.
+    virtual bool passesCover(const DisplayObject* child) const = 0;
 
 private:
     DisplayObject* m_untilReset;
+    QPointer<DisplayObject> m_cover;
 };
 
 /// The one root.

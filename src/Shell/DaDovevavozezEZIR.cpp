@@ -358,10 +358,18 @@ void DaDovevavozezEZIR::endDoorCall()
         m_sipPanel->endCall();
 }
 
-void DaDovevavozezEZIR::keepCallOnTop()
+void DaDovevavozezEZIR::placeBeneathCall(DisplayObject* notice)
 {
-    if (isAlive(m_sipPanel))
-        addChild(m_sipPanel);
+    if (!isAlive(m_sipPanel) || m_sipPanel->displayParent() != this || notice->displayParent() != this)
+        return;
+    if (const int call = childIndex(m_sipPanel); childIndex(notice) > call)
+        addChildAt(notice, call);
+}
+
+/// A ring comes on top of everything, as a door bell would.
+bool DaDovevavozezEZIR::passesCover(const DisplayObject* child) const
+{
+    return child == m_sipPanel;
 }
 
 void DaDovevavozezEZIR::showCamera(CameraKind kind, const QString& source, bool canBeControlled)

@@ -59,8 +59,9 @@ public:
     /// Inside a container, shows or hides the pointer as the client settings say.
     void applyCursor();
     void endDoorCall() override;
-    /// A notice of the link must not hide the call's buttons.
-    void keepCallOnTop();
+    /// A notice of the link must not hide the call's buttons: it goes beneath a call that it would cover.
+    /// The call itself keeps its place, beneath what the user opened after it.
+    void placeBeneathCall(DisplayObject* notice);
     void showCamera(CameraKind kind, const QString& source, bool canBeControlled) override;
 
     bool saveSystemDefault(const QoAddress& system, bool autoConnect, bool reset = true) override;
@@ -82,6 +83,9 @@ public:
 signals:
     /// The user wants the program closed.
     void exitRequested();
+
+protected:
+    bool passesCover(const DisplayObject* child) const override;
 
 private:
     void hearModules();

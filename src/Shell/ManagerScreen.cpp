@@ -3,6 +3,7 @@
 #include "Apps/FavouritesScreen.h"
 #include "Apps/QoSection.h"
 #include "Connection/QoManager.h"
+#include "Info/language.h"
 #include "Shell/DaDovevavozezEZIR.h"
 #include "Shell/ModuleLoader.h"
 #include "Shell/Navigation.h"
@@ -46,9 +47,14 @@ void ManagerScreen::showLinkUp()
 
 void ManagerScreen::showFailure(const QString& text, FailureButton button)
 {
+    QoPopup& popup = QoPopup::instance();
+    // Both of its answers restart, and a restart is what a family wants most while the link is down: the
+    // notice must not drop their choice.
+    if (popup.shows(QoPopup::CUSTOM2, texts().war_soft_hard_reset))
+        return;
     const QoPopup::Type type = button == FailureButton::Restart ? QoPopup::RESTART : QoPopup::OK;
-    QoPopup::instance().show(text, type, &m_app, [this] { m_app.resetSystem(); });
-    m_app.keepCallOnTop();
+    popup.show(text, type, &m_app, [this] { m_app.resetSystem(); });
+    m_app.placeBeneathCall(&popup);
 }
 
 void ManagerScreen::showNotice(const QString& text)

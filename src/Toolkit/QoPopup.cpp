@@ -97,13 +97,20 @@ void QoPopup::raise()
         m_root->addChild(this);
 }
 
+bool QoPopup::shows(Type type, const QString& text) const
+{
+    return displayParent() && m_popupType == type && m_msg == text;
+}
+
 void QoPopup::setMessage(const QString& text)
 {
+    m_msg = text;
     txtLabel->setText(text);
 }
 
 void QoPopup::setButtonsType(Type type, const QObject* owner, Callback onConfirm, Callback onCancel)
 {
+    m_popupType = type;
     m_owner = owner;
     m_onConfirm = std::move(onConfirm);
     m_onCancel = std::move(onCancel);

@@ -32,6 +32,8 @@ public:
     void reset();
     /// A box on show keeps its place when shown again; this puts it above what was shown since.
     void raise();
+    /// On the display with this message, also while it slides out after a tap, until its callback has run.
+    bool shows(Type type, const QString& text) const;
     /// Grows with every `show`.
     int shownCount() const { return m_shownCount; }
 
@@ -53,6 +55,8 @@ private:
     QPointer<const QObject> m_owner;
     Callback m_onConfirm;
     Callback m_onCancel;
+    Type m_popupType = OK;
+    QString m_msg;
     bool m_confirmRefused = false;
     int m_shownCount = 0;
 };

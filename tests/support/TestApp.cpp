@@ -226,6 +226,18 @@ void TestApp::advance(Milliseconds span)
     }
 }
 
+void TestApp::failRebuild()
+{
+    // Each rebuild asks for the interface settings again, and only a handled failure arms the next one.
+    const auto rebuilds = [this] { return server.requests().filter("/qoui-settings.c").size(); };
+    const qsizetype before = rebuilds();
+    require(waitUntil([&] {
+                advance(500ms);
+                return rebuilds() >= before + 2;
+            }),
+            "rebuild the link twice");
+}
+
 void TestApp::finishDownloads()
 {
     server.settle();

@@ -61,6 +61,9 @@ public:
     QStringList sent() { return server.takeMessages(); }
     /// Moves the clock, letting the sockets run on the way, so that the link stays alive.
     void advance(Milliseconds span);
+    /// While the server refuses the link: runs the clock until the link has been rebuilt twice, so that the
+    /// first of these rebuilds has failed and the client has dealt with its failure.
+    void failRebuild();
     /// Runs frames until nothing moves, for 5 s at most.
     void finishAnimations();
     /// Lets every download end and the socket fall quiet.

@@ -95,7 +95,7 @@ void DisplayObject::addChildAt(DisplayObject* child, int index)
 
     const auto first = std::ranges::lower_bound(m_children, child->m_layer, {}, &DisplayObject::m_layer);
     const auto last = std::ranges::upper_bound(m_children, child->m_layer, {}, &DisplayObject::m_layer);
-    index = std::clamp(index, static_cast<int>(first - m_children.begin()),
+    index = std::clamp(placeChild(child, index), static_cast<int>(first - m_children.begin()),
                        static_cast<int>(last - m_children.begin()));
     m_children.insert(m_children.begin() + index, child);
     if (index == oldIndex)

@@ -82,6 +82,7 @@ public:
 
     /// Siblings on a higher layer stay above those on a lower one, whatever is added later. Default 0.
     void setLayer(int layer);
+    int layer() const { return m_layer; }
     /// Real widgets (web pages, the entry box) lie over all artwork. They hide while an object with
     /// this mark is shown above their host.
     void setCoversWidgets(bool covers);
@@ -209,6 +210,14 @@ protected:
     /// `add<T>()` places an object before its creator has set it up: pass what it needs to the constructor.
     virtual void onAddedToStage() {}
     virtual void onRemovedFromStage() {}
+
+    /// Where `child`, added or raised, goes among the other children, which `index` counts without it.
+    /// It stays within its layer all the same.
+    virtual int placeChild(const DisplayObject* child, int index) const
+    {
+        Q_UNUSED(child);
+        return index;
+    }
 
     /// For plain artwork: while it has no listener, hits on it count as hits on its parent.
     void setPassive() { m_passive = true; }

@@ -38,6 +38,9 @@ void QoLockedScreen::onAddedToStage()
     m_menu = qoApp().persistentMenu();
     if (m_menu)
         m_menu->setChildrenPointerEnabled(false);
+    // Nor must a wipe answer what comes meanwhile, such as the notice of a lost link: it waits beneath.
+    if (m_timeout > 0)
+        qoApp().setCover(this);
 }
 
 void QoLockedScreen::onRemovedFromStage()
@@ -78,6 +81,8 @@ void QoLockedScreen::tick()
     if (m_timeout > 0)
         return;
     m_countdown.stop();
+    // The PIN dialog comes on top, and the wiping is over.
+    qoApp().endCover(this);
     if (!m_willLock || qoSettings().isDemo) {
         dispose();
         return;

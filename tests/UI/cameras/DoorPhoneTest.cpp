@@ -8,6 +8,8 @@
 #include "Toolkit/QoSimpleButton.h"
 #include "UI/cameras/DoorThumbnail.h"
 #include "UI/cameras/QoDoorPhone.h"
+#include "UI/panels/QoPanel_Utility.h"
+#include "UI/screens/QoLockedScreen.h"
 #include "support/DropDown.h"
 
 namespace {
@@ -241,9 +243,63 @@ TEST_F(DoorPhoneTest, TheResetQuestionComesAboveACallWithoutALink)
     DropDown::choose(*this, "RESET");
     EXPECT_TRUE(below(panel(), &QoPopup::instance()));
     EXPECT_TRUE(below(&QoPopup::instance(), app().persistentMenu()));
+    // Both answers restart, so a failed rebuild must not take the question's place.
+    failRebuild();
+    EXPECT_EQ(QoPopup::instance().txtLabel->text(), texts().war_soft_hard_reset);
+    EXPECT_TRUE(below(panel(), &QoPopup::instance()));
     ui::tapText("Tesmora");
     advance(350ms);
     EXPECT_THAT(commands(), ElementsAre("setVol 55", "closeVideo 0", "close"));
+}
+
+TEST_F(DoorPhoneTest, ALostLinkKeepsTheCallBeneathWhatWasOpenedAfterIt)
+{
+    ring();
+    ui::tapText("RISPONDI");
+    DropDown::choose(*this, "Utili");
+    const DisplayObject* utility = app().findOpen<QoPanel_Utility>();
+    ASSERT_TRUE(utility);
+    const auto below = [this](const DisplayObject* one, const DisplayObject* other) {
+        return app().childIndex(one) < app().childIndex(other);
+    };
+
+    // The closed link's notice, the refused reconnection's and a failed rebuild's.
+    QoPopup& notice = QoPopup::instance();
+    server.refuse();
+    server.hangUp();
+    EXPECT_TRUE(below(panel(), utility));
+    advance(3000ms);
+    ASSERT_TRUE(waitUntil([&] { return notice.txtLabel->text() == texts().war_connessione_persa; }));
+    EXPECT_TRUE(below(panel(), utility));
+    EXPECT_TRUE(below(&notice, panel()));
+    failRebuild();
+    EXPECT_TRUE(below(panel(), utility));
+    EXPECT_TRUE(below(&notice, panel()));
+}
+
+TEST_F(DoorPhoneTest, AWipeUnderTheLockReachesNoCallWhileTheLinkFails)
+{
+    ring();
+    ui::tapText("RISPONDI");
+    const QPointF thumbnail = ui::centreOf(ui::findNamed("thumbObj1"));
+    const QPointF hangUp = ui::centreOf(ui::findText("CHIUDI", panel()));
+    commands();
+    const DisplayObject* lock = app().open<QoLockedScreen>(20);
+
+    QoPopup& notice = QoPopup::instance();
+    server.refuse();
+    server.hangUp();
+    advance(3000ms);
+    ASSERT_TRUE(waitUntil([&] { return notice.txtLabel->text() == texts().war_connessione_persa; }));
+    const int shown = notice.shownCount();
+    advance(5000ms);
+    ASSERT_TRUE(waitUntil([&] { return notice.shownCount() > shown; }));
+    finishAnimations();
+    for (const QPointF wipe : {thumbnail, hangUp, ui::centreOf(notice.btnOk)})
+        ui::tap(wipe);
+    EXPECT_THAT(commands(), IsEmpty());
+    EXPECT_TRUE(app().qoManager());
+    EXPECT_LT(app().childIndex(panel()), app().childIndex(lock));
 }
 
 TEST_F(DoorPhoneTest, AnAnswerStopsTheTimerAndTheNextActionStartsItAgain)

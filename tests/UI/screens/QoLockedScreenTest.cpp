@@ -1,6 +1,10 @@
 #include "UI/screens/QoLockedScreen.h"
 
+#include "Toolkit/QoPopup.h"
+#include "Toolkit/QoSimpleButton.h"
 #include "Toolkit/checkBox.h"
+#include "UI/cameras/QoDoorPhone.h"
+#include "UI/screens/QoMsg.h"
 #include "UI/screens/QoPwCheck.h"
 #include "support/AppTest.h"
 #include "support/DropDown.h"
@@ -102,6 +106,59 @@ TEST_F(CleaningLock, AsksNoPinAfterAResetOrInTheDemo)
     advance(20'000ms);
     EXPECT_FALSE(shown());
     EXPECT_EQ(qoSettings().kxPin, "3333");
+}
+
+TEST_F(CleaningLock, WhatComesWhileItCountsWaitsBeneathIt)
+{
+    connect();
+    lock();
+    push(R"(<qomsg id="1"><title>T</title><msg>M</msg></qomsg>)");
+    finishAnimations();
+    const QPointF deleteMessage = ui::centreOf(ui::find<QoMsg>()->btnEliminaMsg);
+    QoPopup& notice = QoPopup::instance();
+    server.refuse();
+    server.hangUp();
+    advance(3000ms);
+    ASSERT_TRUE(waitUntil([&] { return notice.txtLabel->text() == texts().war_connessione_persa; }));
+    finishAnimations();
+    const QPointF reset = ui::centreOf(notice.btnOk);
+    const auto wipe = [&] {
+        ui::tap(reset);
+        finishAnimations();
+        return !app().startScreen();
+    };
+    ui::tap(deleteMessage);
+    ASSERT_TRUE(wipe());
+    EXPECT_EQ(qoSettings().messageList.size(), 1);
+
+    // So does the notice of every further failed rebuild.
+    const int shownBefore = notice.shownCount();
+    advance(5000ms);
+    ASSERT_TRUE(waitUntil([&] { return notice.shownCount() > shownBefore; }));
+    EXPECT_TRUE(wipe());
+
+    advance(12'000ms);
+    ASSERT_FALSE(shown());
+    EXPECT_TRUE(ui::isSeen(notice.btnOk));
+    advance(500ms);
+    ui::tap(reset);
+    finishAnimations();
+    EXPECT_TRUE(app().startScreen());
+}
+
+TEST_F(CleaningLock, ARingComesAboveIt)
+{
+    FakeHost& host = usePanel();
+    connect();
+    lock();
+    host.callback("SIPCallReceived", "Porta");
+    advance(400ms);
+    host.settle();
+    host.clear();
+    ui::tapText(texts().rispondi_u);
+    host.settle();
+    EXPECT_THAT(host.commands(), ElementsAre("SIPAnswer true"));
+    EXPECT_LT(app().childIndex(shown()), app().childIndex(ui::find<QoDoorPhone>()));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "UI/screens/QoPersistentMenu.h"
 
 #include "Platform/Store/LocalStore.h"
+#include "Toolkit/QoPopup.h"
 #include "Toolkit/QoSimpleButton.h"
 #include "UI/panels/QoPanel_ChangePin.h"
 #include "UI/panels/QoPanel_Utility.h"
@@ -192,6 +193,31 @@ TEST_F(DropDownMenu, OnThePanelResetRestartsTheTerminalOrTheProgram)
     DropDown::choose(*this, "Impostazioni");
     EXPECT_TRUE(ui::findText(qoSettings().systemsArray.at(0).ipIn));
     EXPECT_TRUE(app().qoManager());
+}
+
+TEST_F(DropDownMenu, OnThePanelTheResetQuestionOutlastsALostLink)
+{
+    FakeHost& host = usePanel();
+    connect();
+    const QoPopup& popup = QoPopup::instance();
+    server.refuse();
+    server.hangUp();
+    DropDown::choose(*this, "RESET");
+    failRebuild();
+    EXPECT_EQ(popup.txtLabel->text(), texts().war_soft_hard_reset);
+    host.clear();
+    ui::tapText("Terminale");
+    advance(350ms);
+    EXPECT_THAT(host.commands(), ElementsAre("reboot ewf"));
+
+    // Once it is answered, every failure shows its notice again, and the link's return hides any box.
+    failRebuild();
+    EXPECT_EQ(popup.txtLabel->text(), texts().war_connessione_persa);
+    DropDown::choose(*this, "RESET");
+    server.refuse(false);
+    advance(5000ms);
+    finishConnecting();
+    EXPECT_FALSE(popup.isOnStage());
 }
 
 TEST_F(DropDownMenu, OnlyTheFirstAnswerToThePinEntryOpensTheEditor)
