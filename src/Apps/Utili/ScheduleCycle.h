@@ -13,6 +13,8 @@ public:
     /// Keeps the latest list of each device that was asked. False when the list is none of those.
     bool take(const QoScheduleConfig& list);
     bool isComplete() const { return m_outstanding.size() <= m_namelessAnswers; }
+    /// The devices whose list has not come, as far as can be told.
+    const std::set<int>& outstanding() const { return m_outstanding; }
 
     ScheduleGrid rows() const;
     /// False once a newer list of that device has come: writing this one back would undo it.

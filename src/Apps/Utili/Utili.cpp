@@ -122,11 +122,24 @@ void Utili::redrawGrid()
     m_cycle = ScheduleCycle(devices, qoSettings().isDemo);
     if (devices.empty())
         drawSchedule();
-    if (QoManager* manager = qoApp().qoManager()) {
-        for (const int idDv : devices)
-            manager->askQoSchedule(idDv, this,
-                                   [this](const QoScheduleConfig& list) { scheduleArrived(list); });
-    }
+    ask(devices);
+}
+
+void Utili::ask(const std::set<int>& devices)
+{
+    QoManager* manager = qoApp().qoManager();
+    if (!manager)
+        return;
+    connect(manager, &QoManager::connected, this, &Utili::askOutstanding, Qt::UniqueConnection);
+    for (const int idDv : devices)
+        manager->askQoSchedule(idDv, this, [this](const QoScheduleConfig& list) { scheduleArrived(list); });
+}
+
+/// What was asked while the link was down is lost. A panel draws the overview anew, which asks for all.
+void Utili::askOutstanding()
+{
+    if (m_scroller && !m_cycle.isComplete() && !qoSettings().isOnPanel())
+        ask(std::set(m_cycle.outstanding()));
 }
 
 /// Also after the cycle is complete: an earlier cycle's answers may have completed it, and what is

@@ -37,6 +37,8 @@ private:
     void addFilterPanel(const ScheduleFilter& choice);
 
     void redrawGrid();
+    void ask(const std::set<int>& devices);
+    void askOutstanding();
     void scheduleArrived(const QoScheduleConfig& list);
     void drawSchedule();
     void sendAndRefresh(const std::vector<QoScheduleConfig>& lists);

@@ -85,8 +85,19 @@ void QoEsploso::draw()
     if (options.presetOnly)
         return;
     m_parts.showStateBar();
-    if (QoManager* manager = qoApp().qoManager())
-        manager->askQoSchedule(config.idDv, this, [this](const auto& list) { onScheduleList(list); });
+    if (QoManager* manager = qoApp().qoManager()) {
+        // An ask made while the link is down is lost, and one made just before it may go unanswered.
+        connect(manager, &QoManager::connected, this, &QoEsploso::askForList);
+        askForList();
+    }
+}
+
+void QoEsploso::askForList()
+{
+    QoManager* manager = qoApp().qoManager();
+    if (manager && !m_isClosed && !m_parts.schedules->schedules().takesNoOther())
+        manager->askQoSchedule(m_device.qoDvConfig().idDv, this,
+                               [this](const auto& list) { onScheduleList(list); });
 }
 
 double QoEsploso::tempStateValue() const

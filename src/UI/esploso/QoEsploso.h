@@ -47,6 +47,8 @@ private:
 
     void registerElementEvents();
     void presetSelected(const QoPreset& preset);
+    /// While it waits for its list.
+    void askForList();
     void onScheduleList(const QoScheduleConfig& list);
     void stopListening() const;
     void viewAsLocked(bool locked = true);

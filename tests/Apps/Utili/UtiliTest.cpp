@@ -278,3 +278,38 @@ TEST_F(Overview, OnThePanelTheFiltersOutliveAReconnectionButNotALaterShowing)
     open();
     EXPECT_EQ(shown().value(0), "Casa");
 }
+
+namespace {
+
+/// The server closes the link while the overview waits for its answers, on a desktop and on a panel.
+class OverviewOnAClosedLink : public Overview, public testing::WithParamInterface<bool> {
+protected:
+    OverviewOnAClosedLink()
+    {
+        if (GetParam())
+            usePanel();
+    }
+};
+
+} // namespace
+
+TEST_P(OverviewOnAClosedLink, AsksOnceMoreForWhatIsOutstandingOnceTheLinkIsBack)
+{
+    server.ignore("qodv-schedule-ask");
+    EXPECT_THAT(open(), ElementsAre(ask24, ask25));
+    push(server.schedules(25));
+    server.hangUp();
+    server.ignore("qodv-schedule-ask", false);
+    ASSERT_TRUE(waitUntil([&] {
+        advance(100ms);
+        return server.messages().contains("<qosynch-ask></qosynch-ask>");
+    }));
+    server.settle();
+    const QStringList messages = traffic();
+    EXPECT_EQ(messages.count(ask24), 1);
+    EXPECT_EQ(messages.count(ask25), GetParam() ? 1 : 0);
+    EXPECT_EQ(ui::shownTexts(ui::find<ScrollView>()).value(3), "Comfort °C  alle 07:30 tutti i giorni, Casa");
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopAndPanel, OverviewOnAClosedLink, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Panel" : "Desktop"; });

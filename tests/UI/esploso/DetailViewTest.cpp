@@ -1,4 +1,5 @@
 #include "Apps/QoSection.h"
+#include "Connection/QoManager.h"
 #include "DetailFixture.h"
 #include "UI/esploso/PresetGrid.h"
 #include "UI/esploso/Widgets.h"
@@ -310,3 +311,52 @@ TEST_F(DetailViewTest, InTheDemoEachDeviceShowsOnlyItsOwnActions)
     settle();
     EXPECT_THAT(open(24), SizeIs(2)); // Zona giorno, whose list the demo ships
 }
+
+namespace {
+
+/// A long press that began just before the server closed the link, on a desktop and on a panel.
+class ClosedLinkDetailTest : public DetailFixture, public WithParamInterface<bool> {
+protected:
+    ClosedLinkDetailTest()
+    {
+        if (GetParam())
+            usePanel();
+    }
+};
+
+} // namespace
+
+TEST_P(ClosedLinkDetailTest, AViewOpenedWhileTheLinkIsClosedAsksOnceItIsBack)
+{
+    server.setSchedules(24, list({daily("07;30")}));
+    showMap();
+    ui::press(icon()->localToGlobal(icon()->face().center()));
+    advance(50ms);
+    server.hangUp();
+    ASSERT_TRUE(waitUntil([] { return !qoApp().qoManager()->isLinkUp(); }));
+    advance(1450ms);
+    ui::release();
+    settle();
+    ASSERT_TRUE(view());
+    EXPECT_FALSE(ui::findText("AGGIUNGI AZIONE"));
+
+    ASSERT_TRUE(waitUntil([&] {
+        advance(100ms);
+        return server.messages().contains("<qosynch-ask></qosynch-ask>");
+    }));
+    settle();
+    const QStringList messages = sent();
+    EXPECT_EQ(messages.count(ask), 1);
+    ASSERT_TRUE(view());
+    EXPECT_THAT(rows(), ElementsAre("Comfort alle 07:30/tutti i giorni"));
+    EXPECT_TRUE(ui::findText("AGGIUNGI AZIONE"));
+    EXPECT_THAT(messages,
+                Each(Not(Truly([](const QString& m) { return m.contains("qodv-schedule-list"); }))));
+
+    tap(emptySpot);
+    EXPECT_FALSE(view());
+    EXPECT_THAT(sent(), ElementsAre(list({daily("07;30")})));
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopAndPanel, ClosedLinkDetailTest, Bool(),
+                         [](const auto& info) { return info.param ? "Panel" : "Desktop"; });
