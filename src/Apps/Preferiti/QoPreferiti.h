@@ -16,6 +16,8 @@ public:
     void _init(const StoredPrefTheme& theme) override;
     void dvStateChanged(double idDv) override;
     DisplayObject* showSettingPreferiti() override;
+    Place place() const override;
+    void goTo(const Place& place) override;
 
     void drawToolBar();
     /// Replaces every tile.
@@ -33,7 +35,7 @@ protected:
 private:
     /// An open folder, and the level that it lies in.
     struct Descent {
-        QString label;
+        Place::Folder folder;
         PreferitiList above;
     };
 
