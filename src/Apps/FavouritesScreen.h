@@ -15,6 +15,8 @@ public:
         };
         std::vector<Folder> folders;
         QPoint scroll;
+        /// The tile whose preset overlay is open: its place in the level and its device.
+        std::optional<std::pair<size_t, double>> lifted;
     };
 
     /// Called once, before the screen is shown.
@@ -25,6 +27,6 @@ public:
 
     virtual Place place() const = 0;
     /// On show, opens as much of that place as the tree now holds: where a folder has gone, the one
-    /// above it stays open, unscrolled.
+    /// above it stays open, unscrolled and with no overlay.
     virtual void goTo(const Place& place) = 0;
 };

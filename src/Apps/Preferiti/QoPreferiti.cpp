@@ -130,6 +130,10 @@ FavouritesScreen::Place QoPreferiti::place() const
     Place place{.scroll = m_scroller->contentOffset()};
     for (const Descent& descent : m_preferitiPath)
         place.folders.push_back(descent.folder);
+    for (size_t index = 0; index < m_tiles.size(); ++index) {
+        if (auto* device = qobject_cast<QoPrefDevice*>(m_tiles[index]); device && device->isLifted())
+            place.lifted = {index, device->qoDvConfig().idDv};
+    }
     return place;
 }
 
@@ -145,6 +149,25 @@ void QoPreferiti::goTo(const Place& place)
         goDeeper(**found);
     }
     m_scroller->setContentOffsetWithAdjustment(place.scroll, false);
+    if (place.lifted) {
+        if (QoPrefDevice* device = deviceTile(place.lifted->first, place.lifted->second))
+            device->startEsploso();
+    }
+}
+
+QoPrefDevice* QoPreferiti::deviceTile(size_t index, double idDv) const
+{
+    QoPrefDevice* first = nullptr;
+    for (size_t at = 0; at < m_tiles.size(); ++at) {
+        auto* device = qobject_cast<QoPrefDevice*>(m_tiles[at]);
+        if (!device || device->qoDvConfig().idDv != idDv)
+            continue;
+        if (at == index)
+            return device;
+        if (!first)
+            first = device;
+    }
+    return first;
 }
 
 void QoPreferiti::dvStateChanged(double idDv)

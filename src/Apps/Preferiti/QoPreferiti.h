@@ -3,6 +3,7 @@
 #include "Apps/FavouritesScreen.h"
 #include "Info/QoPreferito.h"
 
+class QoPrefDevice;
 class QoSimpleButton;
 class ScrollView;
 
@@ -43,6 +44,8 @@ private:
     void goBack();
     void showPath();
     DisplayObject* addTile(const QoPreferito& node);
+    /// The tile of that device at that place in the level, or else its first.
+    QoPrefDevice* deviceTile(size_t index, double idDv) const;
 
     ScrollView* m_scroller;
     TextField* m_label;

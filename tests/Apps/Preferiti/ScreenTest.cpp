@@ -183,6 +183,28 @@ TEST_F(FavouritesPanelTest, TheOpenFolderAndItsScrollOutliveTheReload)
     }
 }
 
+TEST_F(FavouritesPanelTest, AnOpenPresetOverlayOutlivesTheReloadOnItsOwnTile)
+{
+    const Doc::Device text{
+        .id = 7, .icon = "ico30000", .type = "qodText", .max = 20, .presets = {{"0", "P0"}, {"2", "P2"}}};
+    openWith({text}, {favouriteOf(text)});
+    ui::tap(ui::findAll<QoPrefDevice>().at(1));
+    advance(400ms);
+
+    reconnect();
+    QList<QoPrefDevice*> lifted = ui::findAll<QoPrefDevice>();
+    lifted.removeIf([](const QoPrefDevice* tile) { return !tile->isLifted(); });
+    ASSERT_THAT(lifted, SizeIs(1));
+    EXPECT_EQ(lifted[0]->localToGlobal({200, 200}), QPointF(512, 384));
+    sent();
+    ui::tapText("P2");
+    EXPECT_THAT(sent(), ElementsAre(Doc::S(7, 1, 2)));
+    ui::tap(QPointF(512, 740));
+    finishAnimations();
+    EXPECT_FALSE(lifted[0]->isLifted());
+    EXPECT_EQ(lifted[0]->pos(), QPointF(10, 334));
+}
+
 TEST_F(FavouritesThemeTest, ClosingStoresTheDerivedColoursButBlackDoesNotComeBack)
 {
     connectWith(lamps(1));
