@@ -161,7 +161,7 @@ void QoManager::onQoFavouritesReceived(const eventOnPacket& packet)
     m_awaitsFavourites = false;
     qoSettings().preferitiList = packet.preferitiList;
     m_link->askForSync();
-    m_screen.drawPreferiti();
+    m_screen.drawPreferiti(!m_connError);
     if (!m_link)
         return;
     m_screen.connesso();

@@ -84,9 +84,9 @@ void ManagerScreen::drawIt()
     m_app.modules().loadApps();
 }
 
-void ManagerScreen::drawPreferiti()
+void ManagerScreen::drawPreferiti(bool keepPlace)
 {
-    m_app.modules().loadPreferiti();
+    m_app.modules().loadPreferiti(keepPlace);
 }
 
 void ManagerScreen::resetApp()

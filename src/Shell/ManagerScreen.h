@@ -22,7 +22,7 @@ public:
     void removeSecure() override;
 
     void drawIt() override;
-    void drawPreferiti() override;
+    void drawPreferiti(bool keepPlace) override;
     void resetApp() override;
     void drawPersistent() override;
 

@@ -112,10 +112,10 @@ void ModuleLoader::loadApp(int number)
     loadNextApp();
 }
 
-void ModuleLoader::loadPreferiti()
+void ModuleLoader::loadPreferiti(bool keepPlace)
 {
-    later([this] {
+    later([this, keepPlace] {
         if (auto* screen = makeScreen<FavouritesScreen>(favouritesModule))
-            emit preferitiLoaded(screen);
+            emit preferitiLoaded(screen, keepPlace);
     });
 }

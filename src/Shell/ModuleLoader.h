@@ -20,8 +20,8 @@ public:
 
     /// Initialises the loaded sections again, and loads and initialises the others.
     void loadApps();
-    /// Makes a new favourites screen.
-    void loadPreferiti();
+    /// Makes a new favourites screen; `keepPlace` goes with it to `preferitiLoaded`.
+    void loadPreferiti(bool keepPlace = false);
     /// No signal follows. What has been loaded stays.
     void cancel();
 
@@ -32,7 +32,7 @@ signals:
     void statusPosted(const QString& text);
     void progressed(int percent);
     void appsLoaded();
-    void preferitiLoaded(FavouritesScreen* screen);
+    void preferitiLoaded(FavouritesScreen* screen, bool keepPlace);
     /// Loading has stopped at that file.
     void failed(const QString& file);
 

@@ -60,12 +60,17 @@ void Navigation::drawMainMenu()
     }
 }
 
-void Navigation::showPreferiti(FavouritesScreen* screen)
+void Navigation::showPreferiti(FavouritesScreen* screen, bool keepPlace)
 {
+    std::optional<FavouritesScreen::Place> place;
+    if (keepPlace && m_preferitiApp)
+        place = m_preferitiApp->place();
     drop(m_preferitiApp);
     m_preferitiApp = screen;
     screen->_init(SavedChoices::prefTheme());
     show(screen);
+    if (place)
+        screen->goTo(*place);
 }
 
 void Navigation::reset()

@@ -18,7 +18,8 @@ public:
 
     /// Over a menu that is there already, draws what is on show again from the new records.
     void drawMainMenu();
-    void showPreferiti(FavouritesScreen* screen);
+    /// With `keepPlace`, the new screen opens where the one it replaces had got to.
+    void showPreferiti(FavouritesScreen* screen, bool keepPlace);
     /// Takes all its screens away.
     void reset();
 

@@ -147,14 +147,14 @@ TEST_F(ChainTest, FavouritesSystemTakesOneDocumentInsteadOfScenesAndSections)
     qoSettings().isPreferiti = true;
     start();
     passGate();
-    await("drawPreferiti");
+    await("drawPreferiti 1");
     Clock::advance(1000ms);
     server.push(Doc::favourites({{.label = "Altro"}}));
 
     EXPECT_THAT(server.requests(), IsSupersetOf({"/server/qodv-config-list.s", "/client/1/qo-preferiti.s"}));
     EXPECT_THAT(server.messages(), ElementsAre(statusRequest, syncRequest));
     screen.calls.removeOne("cloudEntry 1");
-    EXPECT_THAT(screen.calls, ElementsAre("linkUp", "login 2", "removeSecure", "drawPreferiti", "connesso",
+    EXPECT_THAT(screen.calls, ElementsAre("linkUp", "login 2", "removeSecure", "drawPreferiti 1", "connesso",
                                           "themeEntry 1", "state 7", "services"));
     EXPECT_EQ(qoSettings().preferitiList.at(0)->shortLabel, "Giorno");
 }

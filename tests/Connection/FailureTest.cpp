@@ -144,7 +144,8 @@ TEST_F(FailureTest, FavouritesSystemKeepsAskingForThePinAfterASocketError)
     breakLink();
     Clock::advance(5000ms);
     passGate();
-    await("drawPreferiti");
+    // The screen that comes starts at the top.
+    await("drawPreferiti 0");
     EXPECT_FALSE(screen.has("resetApp"));
     forget();
     server.hangUp();

@@ -42,10 +42,10 @@ public:
         startScreen = false;
         note("drawIt");
     }
-    void drawPreferiti() override
+    void drawPreferiti(bool keepPlace) override
     {
         startScreen = false;
-        note("drawPreferiti");
+        note("drawPreferiti", keepPlace);
     }
     void resetApp() override { note("resetApp"); }
     void drawPersistent() override { note("drawPersistent"); }

@@ -130,6 +130,11 @@ QString QoPrefDevice::verifyAndGetPreset(double value) const
     return preset == m_config.presets.end() ? QString() : preset->label;
 }
 
+bool QoPrefDevice::isLifted() const
+{
+    return isAlive(m_overlay) && m_overlay->displayParent();
+}
+
 void QoPrefDevice::startEsploso()
 {
     if (isAlive(m_overlay))

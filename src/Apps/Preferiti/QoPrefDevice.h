@@ -32,6 +32,8 @@ public:
     QString verifyAndGetPreset(double value) const;
     /// Opens the preset overlay, unless it is there already or still closing.
     void startEsploso();
+    /// Its preset overlay is opening or open.
+    bool isLifted() const;
 
 private:
     void addPicture();

@@ -74,7 +74,7 @@ void QoPreferiti::showPath()
 {
     QString title = qoSettings().kxName;
     for (const Descent& descent : m_preferitiPath)
-        title += " - " + descent.label;
+        title += " - " + descent.folder.label;
     m_label->setText(title);
     m_btnBack->setVisible(!m_preferitiPath.empty());
     showDropDown(m_preferitiPath.empty());
@@ -113,7 +113,7 @@ DisplayObject* QoPreferiti::addTile(const QoPreferito& node)
 
 void QoPreferiti::goDeeper(const QoPreferito& folder)
 {
-    m_preferitiPath.push_back({folder.shortLabel, m_actualPreferiti});
+    m_preferitiPath.push_back({{folder.idDv, folder.shortLabel}, m_actualPreferiti});
     drawPreferiti(folder.children);
     showPath();
 }
@@ -123,6 +123,51 @@ void QoPreferiti::goBack()
     drawPreferiti(m_preferitiPath.back().above);
     m_preferitiPath.pop_back();
     showPath();
+}
+
+FavouritesScreen::Place QoPreferiti::place() const
+{
+    Place place{.scroll = m_scroller->contentOffset()};
+    for (const Descent& descent : m_preferitiPath)
+        place.folders.push_back(descent.folder);
+    for (size_t index = 0; index < m_tiles.size(); ++index) {
+        if (auto* device = qobject_cast<QoPrefDevice*>(m_tiles[index]); device && device->isLifted())
+            place.lifted = {index, device->qoDvConfig().idDv};
+    }
+    return place;
+}
+
+void QoPreferiti::goTo(const Place& place)
+{
+    for (const Place::Folder& folder : place.folders) {
+        const auto found = std::ranges::find_if(m_actualPreferiti, [&folder](const auto& node) {
+            return node->isFolderOrDevice != QoPreferito::FOGLIA && node->idDv == folder.id &&
+                   node->shortLabel == folder.label;
+        });
+        if (found == m_actualPreferiti.end())
+            return;
+        goDeeper(**found);
+    }
+    m_scroller->setContentOffsetWithAdjustment(place.scroll, false);
+    if (place.lifted) {
+        if (QoPrefDevice* device = deviceTile(place.lifted->first, place.lifted->second))
+            device->startEsploso();
+    }
+}
+
+QoPrefDevice* QoPreferiti::deviceTile(size_t index, double idDv) const
+{
+    QoPrefDevice* first = nullptr;
+    for (size_t at = 0; at < m_tiles.size(); ++at) {
+        auto* device = qobject_cast<QoPrefDevice*>(m_tiles[at]);
+        if (!device || device->qoDvConfig().idDv != idDv)
+            continue;
+        if (at == index)
+            return device;
+        if (!first)
+            first = device;
+    }
+    return first;
 }
 
 void QoPreferiti::dvStateChanged(double idDv)

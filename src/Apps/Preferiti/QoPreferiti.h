@@ -3,6 +3,7 @@
 #include "Apps/FavouritesScreen.h"
 #include "Info/QoPreferito.h"
 
+class QoPrefDevice;
 class QoSimpleButton;
 class ScrollView;
 
@@ -16,6 +17,8 @@ public:
     void _init(const StoredPrefTheme& theme) override;
     void dvStateChanged(double idDv) override;
     DisplayObject* showSettingPreferiti() override;
+    Place place() const override;
+    void goTo(const Place& place) override;
 
     void drawToolBar();
     /// Replaces every tile.
@@ -33,7 +36,7 @@ protected:
 private:
     /// An open folder, and the level that it lies in.
     struct Descent {
-        QString label;
+        Place::Folder folder;
         PreferitiList above;
     };
 
@@ -41,6 +44,8 @@ private:
     void goBack();
     void showPath();
     DisplayObject* addTile(const QoPreferito& node);
+    /// The tile of that device at that place in the level, or else its first.
+    QoPrefDevice* deviceTile(size_t index, double idDv) const;
 
     ScrollView* m_scroller;
     TextField* m_label;

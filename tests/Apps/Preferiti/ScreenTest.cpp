@@ -25,6 +25,34 @@ QList<Doc::Device> lamps(int count)
 
 class FavouritesScreenTest : public FavouritesTest {};
 
+/// On a panel a closed link brings the tree anew, and with it a new screen.
+class FavouritesPanelTest : public FavouritesTest {
+protected:
+    FavouritesPanelTest() { usePanel(); }
+
+    void reconnect()
+    {
+        const QPointer<QoPreferiti> before = &screen();
+        server.hangUp();
+        advance(3000ms);
+        ASSERT_TRUE(waitUntil([&] { return before.isNull() && app().preferitiApp(); }));
+        finishAnimations();
+    }
+    QString title() const
+    {
+        for (const TextField* field : ui::findAll<TextField>(&screen())) {
+            if (field->text().startsWith(qoSettings().kxName))
+                return field->text();
+        }
+        return {};
+    }
+    void scrollToTheEnd()
+    {
+        ui::drag({800, 300}, {50, 300});
+        finishAnimations();
+    }
+};
+
 class FavouritesThemeTest : public FavouritesTest {
 protected:
     void openPanel()
@@ -97,6 +125,84 @@ TEST_F(FavouritesScreenTest, ALongLevelScrollsSidewaysAndADragIsNoTap)
     finishAnimations();
     EXPECT_EQ(ui::find<Ramo>()->localToGlobal({}), QPointF(355, 104));
     EXPECT_FALSE(Clock::isTickingFrames());
+}
+
+TEST_F(FavouritesPanelTest, TheOpenFolderAndItsScrollOutliveTheReload)
+{
+    const QList<Doc::Device> devices = lamps(9);
+    QList<Doc::Favourite> tiles;
+    for (const Doc::Device& device : devices)
+        tiles.append(favouriteOf(device));
+    const Doc::SubFolder su{.id = 3, .label = "Su", .devices = tiles};
+    const Doc::Folder luci{.id = 2, .label = "Luci", .devices = tiles, .folders = {su}};
+    const QPoint end(1024 - 5 * 324 - 10, 0);
+    struct Case {
+        QStringList opened;
+        QList<Doc::Folder> after;
+        QString title;
+        QPoint scroll;
+    };
+    const QList<Case> cases = {
+        {{"Luci"}, {luci}, " - Luci", end},
+        {{"Luci", "Su"}, {luci}, " - Luci - Su", end},
+        {{"Luci", "Su"}, {{.id = 2, .label = "Luci", .devices = tiles}}, " - Luci", {}},
+        {{"Luci"}, {{.id = 2, .label = "Buio", .devices = tiles}}, "", {}},
+        {{},
+         {{.label = "A"},
+          {.label = "B"},
+          {.label = "C"},
+          {.label = "D"},
+          {.label = "E"},
+          {.label = "F"},
+          {.label = "G"},
+          {.label = "H"},
+          {.label = "I"},
+          {.label = "J"}},
+         "",
+         end},
+    };
+    server.setDevices(devices);
+    for (const Case& example : cases) {
+        SCOPED_TRACE(example.title.toStdString());
+        server.setFavourites(example.opened.isEmpty() ? example.after : QList{luci});
+        connectToFavourites();
+        // Each folder's sub-folders come after its devices.
+        for (const QString& label : example.opened) {
+            if (label != example.opened.first())
+                scrollToTheEnd();
+            openFolder(label);
+        }
+        scrollToTheEnd();
+        server.setFavourites(example.after);
+
+        reconnect();
+        EXPECT_EQ(title(), qoSettings().kxName + example.title);
+        EXPECT_EQ(grid().contentOffset(), example.scroll);
+        EXPECT_EQ(app().persistentMenu()->isVisible(), example.title.isEmpty());
+        app().resetSystem();
+    }
+}
+
+TEST_F(FavouritesPanelTest, AnOpenPresetOverlayOutlivesTheReloadOnItsOwnTile)
+{
+    const Doc::Device text{
+        .id = 7, .icon = "ico30000", .type = "qodText", .max = 20, .presets = {{"0", "P0"}, {"2", "P2"}}};
+    openWith({text}, {favouriteOf(text)});
+    ui::tap(ui::findAll<QoPrefDevice>().at(1));
+    advance(400ms);
+
+    reconnect();
+    QList<QoPrefDevice*> lifted = ui::findAll<QoPrefDevice>();
+    lifted.removeIf([](const QoPrefDevice* tile) { return !tile->isLifted(); });
+    ASSERT_THAT(lifted, SizeIs(1));
+    EXPECT_EQ(lifted[0]->localToGlobal({200, 200}), QPointF(512, 384));
+    sent();
+    ui::tapText("P2");
+    EXPECT_THAT(sent(), ElementsAre(Doc::S(7, 1, 2)));
+    ui::tap(QPointF(512, 740));
+    finishAnimations();
+    EXPECT_FALSE(lifted[0]->isLifted());
+    EXPECT_EQ(lifted[0]->pos(), QPointF(10, 334));
 }
 
 TEST_F(FavouritesThemeTest, ClosingStoresTheDerivedColoursButBlackDoesNotComeBack)
