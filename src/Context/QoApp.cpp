@@ -15,10 +15,15 @@ QoApp::~QoApp()
     theApp = nullptr;
 }
 
-void QoApp::endOverlays()
+void QoApp::endOverlays(const QList<DisplayObject*>& kept)
 {
     emit resetting();
-    std::exchange(m_untilReset, make())->dispose();
+    DisplayObject* ending = std::exchange(m_untilReset, make());
+    for (DisplayObject* overlay : kept) {
+        if (overlay && overlay->parent() == ending)
+            overlay->setParent(m_untilReset);
+    }
+    ending->dispose();
 }
 
 void QoApp::setCover(DisplayObject* cover)

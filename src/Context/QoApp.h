@@ -129,8 +129,9 @@ signals:
     void resetting();
 
 protected:
-    /// Emits `resetting` and disposes of all that `open` has made.
-    void endOverlays();
+    /// Emits `resetting` and disposes of all that `open` has made, but `kept`, which then ends at the next
+    /// reset.
+    void endOverlays(const QList<DisplayObject*>& kept = {});
     int placeChild(const DisplayObject* child, int index) const override;
     /// What may come above the cover.
     virtual bool passesCover(const DisplayObject* child) const = 0;

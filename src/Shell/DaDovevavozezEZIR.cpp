@@ -23,6 +23,7 @@
 #include "UI/cameras/QoVideoCam.h"
 #include "UI/esploso/DetailViews.h"
 #include "UI/screens/Help.h"
+#include "UI/screens/QoLockedScreen.h"
 #include "UI/screens/QoMenu.h"
 #include "UI/screens/QoPersistentMenu.h"
 #include "UI/screens/QoPwCheck.h"
@@ -190,15 +191,34 @@ void DaDovevavozezEZIR::dropManager()
 
 void DaDovevavozezEZIR::resetApp()
 {
+    clearScreens({});
+}
+
+void DaDovevavozezEZIR::resetAppKeepingLock()
+{
+    // The family may still be wiping the glass, and a lock that wants its PIN must not end without it.
+    QList<DisplayObject*> lock;
+    if (auto* locked = findOpen<QoLockedScreen>()) {
+        lock.append(locked);
+        if (auto* dialog = findOpen<QoPwCheck>();
+            dialog && dialog->mode() == PinMode::LOCKED && locked->awaitsPin())
+            lock.append(dialog);
+    }
+    clearScreens(lock);
+}
+
+void DaDovevavozezEZIR::clearScreens(const QList<DisplayObject*>& kept)
+{
     m_modules->cancel();
     QoPopup::instance().reset();
-    endOverlays();
+    endOverlays(kept);
     m_navigation->reset();
     // What outlives a reset, such as the drawing board, only leaves the display. A door call belongs to
     // the host and stays, since a lost link clears the screens too.
     const QList<QPointer<DisplayObject>> shown(displayChildren().begin(), displayChildren().end());
     for (DisplayObject* child : shown) {
-        if (child && child != m_header && child != m_txtLog && child != m_startScreen && child != m_sipPanel)
+        if (child && child != m_header && child != m_txtLog && child != m_startScreen &&
+            child != m_sipPanel && !kept.contains(child))
             child->removeFromParent();
     }
     m_header->setText({});

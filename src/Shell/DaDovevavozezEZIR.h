@@ -34,6 +34,9 @@ public:
     void startConnection(bool demo) override;
     void resetSystem() override;
     void resetApp() override;
+    /// As `resetApp`, but a running cleaning lock stays on top, with its PIN dialog: for the redrawing
+    /// after a lost link has come back.
+    void resetAppKeepingLock();
 
     TextField* header() const override { return m_header; }
     void selectSection(int functionID) override;
@@ -96,6 +99,7 @@ private:
     void drawStartScreen();
     void drawMainMenu();
     void dropManager();
+    void clearScreens(const QList<DisplayObject*>& kept);
     /// Without a caller, nothing rings.
     void showDoorPhone(const std::optional<QString>& caller);
 

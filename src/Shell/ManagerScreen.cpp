@@ -91,7 +91,7 @@ void ManagerScreen::drawPreferiti(bool keepPlace)
 
 void ManagerScreen::resetApp()
 {
-    m_app.resetApp();
+    m_app.resetAppKeepingLock();
 }
 
 void ManagerScreen::drawPersistent()

@@ -57,7 +57,8 @@ QoPwCheck::QoPwCheck(std::function<void()> passed, const QString& key, PinMode m
       btnChange(box->add<QoSimpleButton>(changeButton, texts().cambia_pin)),
       btnOk(box->add<QoSimpleButton>(okButton, texts().conferma_upper, ButtonLook::Primary, Glyph::Check)),
       m_passed(std::move(passed)), m_mode(mode),
-      m_pinKey(mode == PinMode::SECURITY ? PinList::securityKey : Numbers::exactInt(Numbers::toNumber(key)))
+      m_pinKey(mode == PinMode::SECURITY ? PinList::securityKey : Numbers::exactInt(Numbers::toNumber(key))),
+      m_lockedPin(mode == PinMode::LOCKED ? qoSettings().kxPin : QString())
 {
     setAlpha(0);
     setCoversWidgets(true);
@@ -128,7 +129,10 @@ void QoPwCheck::onPin(const QString& list)
 {
     m_manager->askPwdRemoveEvent(this);
     m_pinStr = list;
-    if (entry() == (m_mode == PinMode::SECURITY ? qoSettings().kxSecurePin : qoSettings().kxPin)) {
+    const QString& stored = m_mode == PinMode::SECURITY ? qoSettings().kxSecurePin
+                            : m_mode == PinMode::LOCKED ? m_lockedPin
+                                                        : qoSettings().kxPin;
+    if (entry() == stored) {
         pass();
         return;
     }

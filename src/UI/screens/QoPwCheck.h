@@ -51,6 +51,8 @@ private:
     Step m_step = Step::Waiting;
     QString m_pinStr;
     QString m_tmpPin;
+    /// As the lock left it: a panel stores its system, and so its PIN, anew at every connect report.
+    QString m_lockedPin;
     QPointer<QoManager> m_manager;
     Timer m_answerTimeout;
 };

@@ -29,6 +29,61 @@ protected:
         ui::tapText(texts().chiedi_pwd);
     }
     QoLockedScreen* shown() { return app().findOpen<QoLockedScreen>(); }
+
+    /// Ticks the lock and loses the link `lostAt` later; the link comes back at a rebuild, so the screens
+    /// are drawn again. The lock must hold the home screen until it has had its PIN.
+    void loseTheLinkUnderTheLock(Milliseconds lostAt)
+    {
+        SCOPED_TRACE(lostAt.count());
+        const QPointF section = ui::centreOf(ui::findNamed("b1"));
+        sent();
+        lockTicked();
+        advance(lostAt);
+        server.refuse();
+        server.hangUp();
+        advance(3000ms);
+        ASSERT_TRUE(
+            waitUntil([] { return QoPopup::instance().txtLabel->text() == texts().war_connessione_persa; }));
+        server.refuse(false);
+        advance(5000ms);
+        // On a desktop the login comes first. Once the count is over, it asks for the lock's PIN too.
+        const bool redrawnUnderTheLock = qoSettings().isOnPanel() || lostAt + 8000ms < 20'000ms;
+        if (redrawnUnderTheLock) {
+            redrawn();
+            ASSERT_TRUE(shown());
+            ui::tap(section);
+            EXPECT_EQ(qoSettings().currentFuncZoneNum, 0);
+        }
+        advance(std::max(20'000ms - lostAt - 8000ms, 0ms));
+        finishAnimations();
+        const QoPwCheck* dialog = ui::find<QoPwCheck>();
+        ASSERT_TRUE(dialog);
+        ASSERT_TRUE(waitUntil([&] { return dialog->pinField->isMasked(); }));
+        // A login that has taken the place of the lock's dialog still goes back to the start screen.
+        if (dialog->mode() == PinMode::LOCKED) {
+            ui::tap(QPointF(1000, 740));
+            finishAnimations();
+            ASSERT_TRUE(shown());
+        }
+
+        ui::tap(dialog->pinField);
+        ui::type("3333");
+        ui::tap(QPointF(1000, 740));
+        finishAnimations();
+        EXPECT_FALSE(shown());
+        EXPECT_FALSE(ui::find<QoPwCheck>());
+        if (!redrawnUnderTheLock)
+            redrawn();
+        ui::tap(section);
+        finishAnimations();
+        EXPECT_EQ(qoSettings().currentFuncZoneNum, 1);
+        goHome();
+    }
+    void redrawn()
+    {
+        ASSERT_TRUE(server.waitFor("qoscene-ask"));
+        finishConnecting();
+    }
 };
 
 TEST_F(CleaningLock, SwallowsTapsForTwentySeconds)
@@ -144,6 +199,25 @@ TEST_F(CleaningLock, WhatComesWhileItCountsWaitsBeneathIt)
     ui::tap(reset);
     finishAnimations();
     EXPECT_TRUE(app().startScreen());
+}
+
+// Counting through the return, counting out while the link is down, and at the PIN step. The first
+// comes while the stored PIN still passes a desktop's login by itself.
+constexpr Milliseconds lossesUnderTheLock[] = {1000ms, 16'000ms, 21'000ms};
+
+TEST_F(CleaningLock, OnAPanelALostLinksReturnEndsItNoSooner)
+{
+    usePanel();
+    connect();
+    for (const Milliseconds lostAt : lossesUnderTheLock)
+        loseTheLinkUnderTheLock(lostAt);
+}
+
+TEST_F(CleaningLock, OnADesktopALostLinksReturnEndsItNoSooner)
+{
+    connect();
+    for (const Milliseconds lostAt : lossesUnderTheLock)
+        loseTheLinkUnderTheLock(lostAt);
 }
 
 TEST_F(CleaningLock, ARingComesAboveIt)
