@@ -26,25 +26,25 @@ void QoApp::endOverlays(const QList<DisplayObject*>& kept)
     ending->dispose();
 }
 
-void QoApp::setCover(DisplayObject* cover)
+void QoApp::setCeiling(DisplayObject* ceiling)
 {
-    m_cover = cover;
+    m_ceiling = ceiling;
 }
 
-void QoApp::endCover(const DisplayObject* cover)
+void QoApp::endCeiling(const DisplayObject* ceiling)
 {
-    if (m_cover == cover)
-        m_cover = nullptr;
+    if (m_ceiling == ceiling)
+        m_ceiling = nullptr;
 }
 
 int QoApp::placeChild(const DisplayObject* child, int index) const
 {
-    const DisplayObject* cover = m_cover;
-    if (!isAlive(cover) || child == cover || child->layer() != cover->layer() || passesCover(child))
+    const DisplayObject* ceiling = m_ceiling;
+    if (!isAlive(ceiling) || child == ceiling || child->layer() != ceiling->layer() || passesCeiling(child))
         return index;
     // Not on show: nothing to lie beneath.
-    const int coverIndex = childIndex(cover);
-    return coverIndex < 0 ? index : std::min(index, coverIndex);
+    const int ceilingIndex = childIndex(ceiling);
+    return ceilingIndex < 0 ? index : std::min(index, ceilingIndex);
 }
 
 QoApp& qoApp()

@@ -42,10 +42,10 @@ public:
         addChild(overlay);
         return overlay;
     }
-    /// Until `endCover`, what is shown or raised among the overlays goes beneath `cover`, so that a
-    /// touch meant for the cover operates nothing that came meanwhile. A ring still comes on top.
-    void setCover(DisplayObject* cover);
-    void endCover(const DisplayObject* cover);
+    /// Until `endCeiling`, what is shown or raised among the overlays goes beneath `ceiling`, so that a
+    /// touch meant for the ceiling operates nothing that came meanwhile. A ring still comes on top.
+    void setCeiling(DisplayObject* ceiling);
+    void endCeiling(const DisplayObject* ceiling);
     /// The child of that class on show, if any: how a panel keeps to one instance.
     template <typename T>
     T* findOpen() const
@@ -133,12 +133,12 @@ protected:
     /// reset.
     void endOverlays(const QList<DisplayObject*>& kept = {});
     int placeChild(const DisplayObject* child, int index) const override;
-    /// What may come above the cover.
-    virtual bool passesCover(const DisplayObject* child) const = 0;
+    /// What may come above the ceiling.
+    virtual bool passesCeiling(const DisplayObject* child) const = 0;
 
 private:
     DisplayObject* m_untilReset;
-    QPointer<DisplayObject> m_cover;
+    QPointer<DisplayObject> m_ceiling;
 };
 
 /// The one root.

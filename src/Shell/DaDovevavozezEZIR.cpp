@@ -388,7 +388,7 @@ void DaDovevavozezEZIR::placeBeneathCall(DisplayObject* notice)
 }
 
 /// A ring comes on top of everything, as a door bell would.
-bool DaDovevavozezEZIR::passesCover(const DisplayObject* child) const
+bool DaDovevavozezEZIR::passesCeiling(const DisplayObject* child) const
 {
     return child == m_sipPanel;
 }

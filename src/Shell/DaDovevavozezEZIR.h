@@ -88,7 +88,7 @@ signals:
     void exitRequested();
 
 protected:
-    bool passesCover(const DisplayObject* child) const override;
+    bool passesCeiling(const DisplayObject* child) const override;
 
 private:
     void hearModules();

@@ -40,7 +40,7 @@ void QoLockedScreen::onAddedToStage()
         m_menu->setChildrenPointerEnabled(false);
     // Nor must a wipe answer what comes meanwhile, such as the notice of a lost link: it waits beneath.
     if (m_timeout > 0)
-        qoApp().setCover(this);
+        qoApp().setCeiling(this);
 }
 
 void QoLockedScreen::onRemovedFromStage()
@@ -82,7 +82,7 @@ void QoLockedScreen::tick()
         return;
     m_countdown.stop();
     // The PIN dialog comes on top, and the wiping is over.
-    qoApp().endCover(this);
+    qoApp().endCeiling(this);
     if (!m_willLock || qoSettings().isDemo) {
         dispose();
         return;
