@@ -87,7 +87,7 @@ void QoLockedScreen::tick()
         dispose();
         return;
     }
-    // Otherwise the dialog would pass on the stored PIN.
+    // The stored PIN no longer passes unasked, here or at the next login.
     qoSettings().kxPin.clear();
     qoApp().checkSecur(qoSettings().cliKey(), PinMode::LOCKED, this, [this] { unlockIt(); });
 }

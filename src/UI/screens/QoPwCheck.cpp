@@ -57,8 +57,7 @@ QoPwCheck::QoPwCheck(std::function<void()> passed, const QString& key, PinMode m
       btnChange(box->add<QoSimpleButton>(changeButton, texts().cambia_pin)),
       btnOk(box->add<QoSimpleButton>(okButton, texts().conferma_upper, ButtonLook::Primary, Glyph::Check)),
       m_passed(std::move(passed)), m_mode(mode),
-      m_pinKey(mode == PinMode::SECURITY ? PinList::securityKey : Numbers::exactInt(Numbers::toNumber(key))),
-      m_lockedPin(mode == PinMode::LOCKED ? qoSettings().kxPin : QString())
+      m_pinKey(mode == PinMode::SECURITY ? PinList::securityKey : Numbers::exactInt(Numbers::toNumber(key)))
 {
     setAlpha(0);
     setCoversWidgets(true);
@@ -108,6 +107,18 @@ QString QoPwCheck::openingPrompt() const
                                        : texts().inserisci_pin_per_user + qoSettings().cliNum;
 }
 
+QString QoPwCheck::storedPin() const
+{
+    switch (m_mode) {
+    case PinMode::SECURITY: return qoSettings().kxSecurePin;
+    // The lock's dialog passes on no stored PIN, whatever a panel has stored again meanwhile: it asks,
+    // unless the server's PIN for this user is empty.
+    case PinMode::LOCKED: return {};
+    case PinMode::LOGIN: break;
+    }
+    return qoSettings().kxPin;
+}
+
 QString QoPwCheck::entry() const
 {
     return PinList::entry(m_pinStr, m_pinKey);
@@ -129,10 +140,7 @@ void QoPwCheck::onPin(const QString& list)
 {
     m_manager->askPwdRemoveEvent(this);
     m_pinStr = list;
-    const QString& stored = m_mode == PinMode::SECURITY ? qoSettings().kxSecurePin
-                            : m_mode == PinMode::LOCKED ? m_lockedPin
-                                                        : qoSettings().kxPin;
-    if (entry() == stored) {
+    if (entry() == storedPin()) {
         pass();
         return;
     }

@@ -30,6 +30,8 @@ private:
     enum class Step { Waiting, Entering, OldPin, NewPin, Repeat, Sending };
 
     QString openingPrompt() const;
+    /// What lets the family in without asking, when the server's list holds it for this key.
+    QString storedPin() const;
     QString entry() const;
     void pass();
     void askList();
@@ -51,8 +53,6 @@ private:
     Step m_step = Step::Waiting;
     QString m_pinStr;
     QString m_tmpPin;
-    /// As the lock left it: a panel stores its system, and so its PIN, anew at every connect report.
-    QString m_lockedPin;
     QPointer<QoManager> m_manager;
     Timer m_answerTimeout;
 };
