@@ -90,6 +90,7 @@ void QoManager::onSocketNoParam()
 void QoManager::onSocketError()
 {
     m_connError = true;
+    m_errorSinceFavourites = true;
     m_isUp = false;
     qoSettings().autoConnectFail = true;
     m_rebuild = Clock::after(this, rebuildDelay, [this] { rebuild(); });

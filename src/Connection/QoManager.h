@@ -92,6 +92,8 @@ private:
     bool m_awaitsFavourites = false;
     /// A socket error has happened and the sections have not been drawn since.
     bool m_connError = false;
+    /// The same for the favourites, whose drawing leaves `m_connError` set.
+    bool m_errorSinceFavourites = false;
     int m_reconnectTrying = 0;
     /// The notice of a missing client settings file, until the next attempt to read it.
     QString m_missingSettings;

@@ -161,7 +161,7 @@ void QoManager::onQoFavouritesReceived(const eventOnPacket& packet)
     m_awaitsFavourites = false;
     qoSettings().preferitiList = packet.preferitiList;
     m_link->askForSync();
-    m_screen.drawPreferiti(!m_connError);
+    m_screen.drawPreferiti(!std::exchange(m_errorSinceFavourites, false));
     if (!m_link)
         return;
     m_screen.connesso();

@@ -38,8 +38,8 @@ public:
     /// On the panel this also comes after a plain reconnection, with a section on show and all its
     /// records replaced.
     virtual void drawIt() = 0;
-    /// `keepPlace`: the new screen opens where the one it replaces had got to, as after a panel's plain
-    /// reconnection; after a socket error it starts at the top.
+    /// `keepPlace`: the new screen opens where the one it replaces had got to, as after a close; the first
+    /// after a socket error starts at the top.
     virtual void drawPreferiti(bool keepPlace) = 0;
     virtual void resetApp() = 0;
     virtual void drawPersistent() = 0;

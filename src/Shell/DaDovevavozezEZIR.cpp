@@ -82,13 +82,12 @@ void DaDovevavozezEZIR::hearModules()
         m_managerScreen.showFailure(texts().err_modulo + file, QoManagerScreen::FailureButton::Ok);
     });
     connect(m_modules, &ModuleLoader::appsLoaded, this, &DaDovevavozezEZIR::drawMainMenu);
-    connect(m_modules, &ModuleLoader::preferitiLoaded, this,
-            [this](FavouritesScreen* screen, bool keepPlace) {
-                drop(m_startScreen);
-                // The screen that goes may have hidden it for an open folder.
-                m_dropDown->setVisible(true);
-                m_navigation->showPreferiti(screen, keepPlace);
-            });
+    connect(m_modules, &ModuleLoader::preferitiLoaded, this, [this](FavouritesScreen* screen) {
+        drop(m_startScreen);
+        // The screen that goes may have hidden it for an open folder.
+        m_dropDown->setVisible(true);
+        m_navigation->showPreferiti(screen);
+    });
 }
 
 // Start-up

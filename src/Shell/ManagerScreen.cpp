@@ -86,7 +86,8 @@ void ManagerScreen::drawIt()
 
 void ManagerScreen::drawPreferiti(bool keepPlace)
 {
-    m_app.modules().loadPreferiti(keepPlace);
+    m_app.navigation().keepPreferitiPlace(keepPlace);
+    m_app.modules().loadPreferiti();
 }
 
 void ManagerScreen::resetApp()

@@ -112,10 +112,10 @@ void ModuleLoader::loadApp(int number)
     loadNextApp();
 }
 
-void ModuleLoader::loadPreferiti(bool keepPlace)
+void ModuleLoader::loadPreferiti()
 {
-    later([this, keepPlace] {
+    later([this] {
         if (auto* screen = makeScreen<FavouritesScreen>(favouritesModule))
-            emit preferitiLoaded(screen, keepPlace);
+            emit preferitiLoaded(screen);
     });
 }

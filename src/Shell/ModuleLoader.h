@@ -20,8 +20,8 @@ public:
 
     /// Initialises the loaded sections again, and loads and initialises the others.
     void loadApps();
-    /// Makes a new favourites screen; `keepPlace` goes with it to `preferitiLoaded`.
-    void loadPreferiti(bool keepPlace = false);
+    /// Makes a new favourites screen.
+    void loadPreferiti();
     /// No signal follows. What has been loaded stays.
     void cancel();
 
@@ -32,7 +32,7 @@ signals:
     void statusPosted(const QString& text);
     void progressed(int percent);
     void appsLoaded();
-    void preferitiLoaded(FavouritesScreen* screen, bool keepPlace);
+    void preferitiLoaded(FavouritesScreen* screen);
     /// Loading has stopped at that file.
     void failed(const QString& file);
 

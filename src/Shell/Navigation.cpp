@@ -60,10 +60,10 @@ void Navigation::drawMainMenu()
     }
 }
 
-void Navigation::showPreferiti(FavouritesScreen* screen, bool keepPlace)
+void Navigation::showPreferiti(FavouritesScreen* screen)
 {
     std::optional<FavouritesScreen::Place> place;
-    if (keepPlace && m_preferitiApp)
+    if (m_keepPlace && m_preferitiApp)
         place = m_preferitiApp->place();
     drop(m_preferitiApp);
     m_preferitiApp = screen;
@@ -79,6 +79,7 @@ void Navigation::reset()
     qoSettings().currentFuncZoneNum = QoMenu::home;
     drop(m_mainMenu);
     drop(m_preferitiApp);
+    m_keepPlace = false;
 }
 
 void Navigation::mainMenuChange(int proposedZone)

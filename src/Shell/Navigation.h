@@ -18,8 +18,9 @@ public:
 
     /// Over a menu that is there already, draws what is on show again from the new records.
     void drawMainMenu();
-    /// With `keepPlace`, the new screen opens where the one it replaces had got to.
-    void showPreferiti(FavouritesScreen* screen, bool keepPlace);
+    /// Whether a new favourites screen opens where the one it replaces had got to.
+    void keepPreferitiPlace(bool keep) { m_keepPlace = keep; }
+    void showPreferiti(FavouritesScreen* screen);
     /// Takes all its screens away.
     void reset();
 
@@ -47,4 +48,5 @@ private:
     QPointer<QoMenuZone> m_zoneMenu;
     QPointer<QoSubFunctionMenu> m_subFuncZoneMenu;
     QPointer<FavouritesScreen> m_preferitiApp;
+    bool m_keepPlace = false;
 };

@@ -150,7 +150,9 @@ TEST_F(FailureTest, FavouritesSystemKeepsAskingForThePinAfterASocketError)
     forget();
     server.hangUp();
     Clock::advance(3000ms);
-    await("login");
+    passGate();
+    // The one after a close keeps its place, the first error long past.
+    await("drawPreferiti 1");
 }
 
 TEST_F(FailureTest, FailedDownloadIsShownAndNotRetried)

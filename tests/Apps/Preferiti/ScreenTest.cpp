@@ -38,6 +38,20 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return before.isNull() && app().preferitiApp(); }));
         finishAnimations();
     }
+    /// The link's own reconnection is refused, and the rebuild that follows brings a new screen.
+    void loseLink()
+    {
+        const QPointer<QoPreferiti> before = &screen();
+        server.refuse();
+        server.hangUp();
+        failRebuild();
+        server.refuse(false);
+        ASSERT_TRUE(waitUntil([&] {
+            advance(500ms);
+            return before.isNull() && app().preferitiApp();
+        }));
+        finishAnimations();
+    }
     QString title() const
     {
         for (const TextField* field : ui::findAll<TextField>(&screen())) {
@@ -180,6 +194,25 @@ TEST_F(FavouritesPanelTest, TheOpenFolderAndItsScrollOutliveTheReload)
         EXPECT_EQ(grid().contentOffset(), example.scroll);
         EXPECT_EQ(app().persistentMenu()->isVisible(), example.title.isEmpty());
         app().resetSystem();
+    }
+}
+
+TEST_F(FavouritesPanelTest, ALostLinkStartsAtTheTopAndEveryLaterCloseKeepsThePlace)
+{
+    connectWith(lamps(9));
+    openFolder("Luci");
+    scrollToTheEnd();
+    loseLink();
+    EXPECT_EQ(title(), qoSettings().kxName);
+    EXPECT_EQ(grid().contentOffset(), QPoint());
+
+    openFolder("Luci");
+    scrollToTheEnd();
+    for (int close = 1; close <= 2; ++close) {
+        SCOPED_TRACE(close);
+        reconnect();
+        EXPECT_EQ(title(), qoSettings().kxName + " - Luci");
+        EXPECT_EQ(grid().contentOffset(), QPoint(1024 - 5 * 324 - 10, 0));
     }
 }
 
