@@ -49,6 +49,23 @@ QPointF QoDevice::mapPos() const
     return {m_config->dvGeoZone.xPos, m_config->dvGeoZone.yPos};
 }
 
+void QoDevice::rehome(DisplayObject* layer, std::shared_ptr<QoDvConfig> config)
+{
+    setParent(layer);
+    m_contenitore = layer;
+    m_config = std::move(config);
+    if (m_toolTip)
+        layer->addChild(m_toolTip);
+    setDvState();
+}
+
+bool QoDevice::fits(const QoDvConfig& config) const
+{
+    const QoDvConfig& own = *m_config;
+    return config.idDv == own.idDv && config.idIcon == own.idIcon && config.dvType == own.dvType &&
+           config.isLocked == own.isLocked;
+}
+
 void QoDevice::onAddedToStage()
 {
     if (std::exchange(m_started, true))

@@ -24,7 +24,7 @@ protected:
 private:
     void clear();
     void draw(QoDevice* kept);
-    void addWheels(QoDevice* kept);
+    void addWheels();
     void addPager();
     void viewScrollWheel();
 
