@@ -56,6 +56,7 @@ void QoDevice::rehome(DisplayObject* layer, std::shared_ptr<QoDvConfig> config)
     m_config = std::move(config);
     if (m_toolTip)
         layer->addChild(m_toolTip);
+    relabel();
     setDvState();
 }
 
@@ -64,6 +65,14 @@ bool QoDevice::fits(const QoDvConfig& config) const
     const QoDvConfig& own = *m_config;
     return config.idDv == own.idDv && config.idIcon == own.idIcon && config.dvType == own.dvType &&
            config.isLocked == own.isLocked;
+}
+
+void QoDevice::relabel()
+{
+    if (m_nameLabel)
+        m_nameLabel->setText(m_config->shortLabel);
+    if (m_esploso)
+        m_esploso->relabel();
 }
 
 void QoDevice::onAddedToStage()

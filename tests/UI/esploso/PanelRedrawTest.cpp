@@ -28,6 +28,14 @@ protected:
         sent();
     }
     static QList<QoDevice*> icons() { return ui::findAll<QoDevice>(); }
+    static QoDevice* iconOf(double idDv)
+    {
+        for (QoDevice* icon : icons()) {
+            if (icon->qoDvConfig().idDv == idDv)
+                return icon;
+        }
+        return nullptr;
+    }
 };
 
 } // namespace
@@ -90,4 +98,46 @@ TEST_F(PanelRedrawTest, ASceneKeepsItsViewAndItsPanelAndItsPlaceOnTheWheel)
     EXPECT_EQ(icon()->pos(), placeOnWheel);
     server.setState(1000, 0, 1);
     EXPECT_EQ(icon()->shownValue(), 1);
+}
+
+TEST_F(PanelRedrawTest, ADeviceRenamedMeanwhileShowsItsNewNameOnItsIconAndInItsView)
+{
+    Doc::Device text{
+        .id = 25, .label = "Menu", .description = "Pranzo", .icon = "ico30000", .type = "qodText"};
+    server.setZones({{.label = "Casa"}});
+    server.setDevices({device, text});
+    open(list({}));
+    tap("AGGIUNGI AZIONE");
+    tap(plus);
+
+    Doc::Device renamed = device;
+    renamed.label = "Termostato";
+    renamed.description = "Cucina";
+    server.setDevices({renamed, text});
+    reconnect();
+    ASSERT_TRUE(view());
+    EXPECT_THAT(ui::shownTexts(view()), AllOf(Contains("Termostato"), Contains("Cucina"),
+                                              Not(Contains("Term")), Not(Contains("Sala"))));
+    EXPECT_THAT(rows(), ElementsAre("18.5 °C alle 09:10/solo oggi"));
+    tap("ANNULLA");
+    tap(emptySpot);
+    ASSERT_FALSE(view());
+    EXPECT_THAT(ui::shownTexts(iconOf(24)), AllOf(Contains("Termostato"), Not(Contains("Term"))));
+
+    // A text device also shows its description on the icon.
+    ui::hold(ui::centreOf(iconOf(25)), 1200ms);
+    settle();
+    sent();
+    ASSERT_TRUE(view());
+    text.label = "Cena";
+    text.description = "Sera";
+    server.setDevices({renamed, text});
+    reconnect();
+    ASSERT_TRUE(view());
+    EXPECT_THAT(ui::shownTexts(view()),
+                AllOf(Contains("Cena"), Contains("Sera"), Not(Contains("Menu")), Not(Contains("Pranzo"))));
+    tap(emptySpot);
+    ASSERT_FALSE(view());
+    EXPECT_THAT(ui::shownTexts(iconOf(25)),
+                AllOf(Contains("Cena"), Contains("Sera"), Not(Contains("Menu")), Not(Contains("Pranzo"))));
 }
