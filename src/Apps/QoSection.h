@@ -32,6 +32,8 @@ public:
     /// Reaches every filed icon of that device.
     virtual void dvStateChanged(double idDv);
     virtual void ioTStateChanged(int /*id*/) {}
+    /// A new scene list has been stored, after the open detail view has taken it.
+    virtual void sceneListReceived() {}
     virtual void geoZoneChanged() { redrawApp(); }
     virtual void funcZoneChanged(double tabId);
     virtual void refreshIcoSize() {}

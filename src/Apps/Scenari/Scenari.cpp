@@ -57,6 +57,28 @@ void Scenari::onRemovedFromStage()
     clear();
 }
 
+void Scenari::reloadApp()
+{
+    QoDevice* open = openIcon();
+    draw(open);
+    // It kept the scene's old record: the chain asks for the scenes after the devices, and draws first.
+    m_keptForList = open;
+}
+
+/// As for a device that has left its map, the view of a scene that has gone closes, sending nothing. A
+/// scene that is still there has been renewed in place.
+void Scenari::sceneListReceived()
+{
+    QoDevice* icon = std::exchange(m_keptForList, nullptr);
+    if (!isAlive(icon) || !icon->isEsploso())
+        return;
+    const auto isIcons = [icon](const auto& slot) { return slot.second.front() == icon->sharedConfig(); };
+    if (std::ranges::any_of(qoSettings().sceneConfigList, isIcons))
+        icon->relabel();
+    else
+        icon->dispose();
+}
+
 void Scenari::ioTStateChanged(int id)
 {
     SceneDetail::cloudStateChanged(id);

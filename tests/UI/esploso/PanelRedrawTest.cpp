@@ -88,14 +88,17 @@ TEST_F(PanelRedrawTest, ASceneKeepsItsViewAndItsPanelAndItsPlaceOnTheWheel)
     tap("Mostra dettaglio scenario");
     ASSERT_TRUE(ui::find<QoSceneDetailPanel>());
 
+    server.setScenes({{.id = 7, .device = 1000, .label = "Sera", .actions = {{0, Doc::S(24, 1, 21)}}}});
     reconnect();
     ASSERT_TRUE(view());
     EXPECT_TRUE(ui::find<QoSceneDetailPanel>());
     tap("CHIUDI");
+    EXPECT_THAT(ui::shownTexts(view()), AllOf(Contains("Sera"), Not(Contains("Scena"))));
     tap(emptySpot);
     EXPECT_FALSE(view());
     ASSERT_THAT(icons(), SizeIs(1));
     EXPECT_EQ(icon()->pos(), placeOnWheel);
+    EXPECT_THAT(ui::shownTexts(icon()), ElementsAre("Sera"));
     server.setState(1000, 0, 1);
     EXPECT_EQ(icon()->shownValue(), 1);
 }
@@ -140,4 +143,31 @@ TEST_F(PanelRedrawTest, ADeviceRenamedMeanwhileShowsItsNewNameOnItsIconAndInItsV
     ASSERT_FALSE(view());
     EXPECT_THAT(ui::shownTexts(iconOf(25)),
                 AllOf(Contains("Cena"), Contains("Sera"), Not(Contains("Menu")), Not(Contains("Pranzo"))));
+}
+
+TEST_F(PanelRedrawTest, ASceneGoneFromTheListAfterTheReloadClosesItsViewAndSendsNothing)
+{
+    const Doc::Scene other{.id = 8, .device = 1001, .label = "Giorno", .order = 1};
+    server.setDevices({device});
+    server.setScenes({{.id = 7, .device = 1000, .label = "Notte"}, other});
+    openSection(3);
+    settle();
+    ui::hold(ui::centreOf(iconOf(1000)), 1200ms);
+    settle();
+    tap("Mostra dettaglio scenario");
+    ASSERT_TRUE(ui::find<QoSceneDetailPanel>());
+
+    // The chain asks for the scenes on the socket, and their list comes after the redraw.
+    server.ignore("qoscene-ask");
+    server.setScenes({other});
+    reconnect();
+    ASSERT_TRUE(view());
+    server.push(Doc::scenes({other}));
+    settle();
+    EXPECT_FALSE(view());
+    EXPECT_FALSE(ui::find<QoSceneDetailPanel>());
+    tap(emptySpot);
+    ui::tap(ui::centreOf(iconOf(1001)));
+    ASSERT_TRUE(server.waitFor(Doc::S(1001, 0, 1)));
+    EXPECT_THAT(sent(), ElementsAre(Doc::S(1001, 0, 1)));
 }
