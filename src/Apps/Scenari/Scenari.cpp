@@ -61,7 +61,7 @@ void Scenari::reloadApp()
 {
     QoDevice* open = openIcon();
     draw(open);
-    // It kept the scene's old record: the chain asks for the scenes after the devices, and draws first.
+    // The chain draws without waiting for the new scene list, so the kept scene has its old record.
     m_keptForList = open;
 }
 
