@@ -76,11 +76,10 @@ qreal MapSection::zoom() const
     return m_viewport->zoom();
 }
 
-void MapSection::draw(QoDevice* open)
+void MapSection::draw(QoDevice* kept)
 {
-    // The icon that is kept outlives the drawing, so its view and the edit in it stay.
-    const QPointer<QoDevice> kept = open;
-    fadeLayerOut(kept);
+    keep(kept);
+    fadeLayerOut();
     m_viewport->resetZoom();
     m_deviceLayer = m_viewport->container()->add();
 
@@ -88,24 +87,22 @@ void MapSection::draw(QoDevice* open)
     setHeader(zone ? zone->geoLabel : QString(), Theme::sectionColor(functionID()));
     if (zone) {
         addPlan(zone->mapFile);
-        addIcons(kept);
+        addIcons();
         prepareNeighbours();
     }
-    // Its device has left this map, or changed into another kind.
-    if (kept && kept->contenitore() != m_deviceLayer)
-        kept->dispose();
+    endKeeping();
     if (const int idDv = std::exchange(deviceToGlow, 0))
         glowIt(idDv);
 }
 
-void MapSection::fadeLayerOut(const QoDevice* kept)
+void MapSection::fadeLayerOut()
 {
     forgetIcons();
     if (!m_deviceLayer)
         return;
     DisplayObject* layer = m_deviceLayer;
     for (QoDevice* icon : layerIcons()) {
-        if (icon->displayParent() != layer && icon != kept)
+        if (icon->displayParent() != layer)
             icon->dispose();
     }
     layer->setTouchable(false);
@@ -150,7 +147,7 @@ void MapSection::prepareNeighbours() const
     MapPictures::instance().prepare({before, after});
 }
 
-void MapSection::addIcons(QoDevice* kept)
+void MapSection::addIcons()
 {
     const double zone = qoSettings().currentGeoZone;
     std::vector<std::shared_ptr<QoDvConfig>> placements;
@@ -164,14 +161,12 @@ void MapSection::addIcons(QoDevice* kept)
             }
         }
     }
-    std::shared_ptr<QoDvConfig> keptPlacement = placementFor(kept, placements);
+    std::shared_ptr<QoDvConfig> kept = placementFor(placements);
     for (const auto& placement : placements) {
-        if (placement != keptPlacement) {
+        if (placement == kept)
+            rehomeKept(m_deviceLayer, std::exchange(kept, nullptr));
+        else
             addIcon(placement);
-            continue;
-        }
-        kept->rehome(m_deviceLayer, std::exchange(keptPlacement, nullptr));
-        fileIcon(kept);
     }
 }
 

@@ -36,9 +36,9 @@ private:
     /// first that does.
     std::optional<double> tabShowing(double idDv) const;
     void draw(QoDevice* kept);
-    void fadeLayerOut(const QoDevice* kept);
+    void fadeLayerOut();
     void addPlan(const QString& mapFile);
-    void addIcons(QoDevice* kept);
+    void addIcons();
     /// The plans of the zones beside this one in the zone list, which are a tap away.
     void prepareNeighbours() const;
     void addIcon(const std::shared_ptr<QoDvConfig>& placement);

@@ -76,20 +76,41 @@ QoDevice* QoSection::openIcon() const
     return nullptr;
 }
 
-std::shared_ptr<QoDvConfig>
-QoSection::placementFor(const QoDevice* icon, const std::vector<std::shared_ptr<QoDvConfig>>& placements)
+void QoSection::keep(QoDevice* icon)
 {
-    if (!icon)
+    m_kept = icon;
+    if (icon)
+        icon->setParent(this);
+}
+
+std::shared_ptr<QoDvConfig>
+QoSection::placementFor(const std::vector<std::shared_ptr<QoDvConfig>>& placements) const
+{
+    if (!m_kept)
         return nullptr;
     std::shared_ptr<QoDvConfig> found;
     for (const auto& placement : placements) {
-        if (!icon->fits(*placement))
+        if (!m_kept->fits(*placement))
             continue;
-        if (placement->dvGeoZone.xPos == icon->mapPos().x() &&
-            placement->dvGeoZone.yPos == icon->mapPos().y())
+        if (placement->dvGeoZone.xPos == m_kept->mapPos().x() &&
+            placement->dvGeoZone.yPos == m_kept->mapPos().y())
             return placement;
         if (!found)
             found = placement;
     }
     return found;
+}
+
+void QoSection::rehomeKept(DisplayObject* layer, std::shared_ptr<QoDvConfig> placement)
+{
+    m_kept->rehome(layer, std::move(placement));
+    fileIcon(m_kept);
+    m_kept = nullptr;
+}
+
+void QoSection::endKeeping()
+{
+    // Its device has left, or has changed into another kind.
+    if (QoDevice* icon = std::exchange(m_kept, nullptr))
+        icon->dispose();
 }

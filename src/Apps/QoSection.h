@@ -32,6 +32,8 @@ public:
     /// Reaches every filed icon of that device.
     virtual void dvStateChanged(double idDv);
     virtual void ioTStateChanged(int /*id*/) {}
+    /// A new scene list has been stored, after the open detail view has taken it.
+    virtual void sceneListReceived() {}
     virtual void geoZoneChanged() { redrawApp(); }
     virtual void funcZoneChanged(double tabId);
     virtual void refreshIcoSize() {}
@@ -52,15 +54,25 @@ protected:
     /// From now on the icon follows its device's state.
     void fileIcon(QoDevice* icon);
     void forgetIcons() { m_devices.clear(); }
-    /// The filed icon whose detail view is open. A reload keeps it, on the placement `placementFor` finds.
+    /// The filed icon whose detail view is open.
     QoDevice* openIcon() const;
-    /// Among a reload's new records, the one the open icon is to take: the same device at the same
-    /// place, or else anywhere; null when none fits.
-    static std::shared_ptr<QoDvConfig>
-    placementFor(const QoDevice* icon, const std::vector<std::shared_ptr<QoDvConfig>>& placements);
     QList<QoDevice*> iconsOf(double idDv) const;
+
+    // An icon kept through a drawing outlives it, so its view and the edit in it stay.
+
+    /// Before the old drawing is cleared; null keeps nothing.
+    void keep(QoDevice* icon);
+    /// Among the new drawing's records, the one the kept icon is to take: the same device at the same
+    /// place, or else anywhere; null when none fits.
+    std::shared_ptr<QoDvConfig>
+    placementFor(const std::vector<std::shared_ptr<QoDvConfig>>& placements) const;
+    /// The kept icon takes that record, `layer` becomes its owner, and it follows its device again.
+    void rehomeKept(DisplayObject* layer, std::shared_ptr<QoDvConfig> placement);
+    /// After the drawing: a kept icon that took no record goes, closing its view and sending nothing.
+    void endKeeping();
 
 private:
     SparseTable<QList<QPointer<QoDevice>>> m_devices;
+    QPointer<QoDevice> m_kept;
     double m_curSubFunction = 0;
 };

@@ -35,6 +35,8 @@ public:
 
     /// After each state update of the device, also while the icon is still flying.
     virtual void valueRefreshed() = 0;
+    /// The icon has taken a new record of its device.
+    virtual void relabel() = 0;
 
     /// Unsaved changes: the icon then blinks the confirm panel instead of closing the view.
     virtual bool isScheduleModified() const = 0;

@@ -49,6 +49,32 @@ QPointF QoDevice::mapPos() const
     return {m_config->dvGeoZone.xPos, m_config->dvGeoZone.yPos};
 }
 
+void QoDevice::rehome(DisplayObject* layer, std::shared_ptr<QoDvConfig> config)
+{
+    setParent(layer);
+    m_contenitore = layer;
+    m_config = std::move(config);
+    if (m_toolTip)
+        layer->addChild(m_toolTip);
+    relabel();
+    setDvState();
+}
+
+bool QoDevice::fits(const QoDvConfig& config) const
+{
+    const QoDvConfig& own = *m_config;
+    return config.idDv == own.idDv && config.idIcon == own.idIcon && config.dvType == own.dvType &&
+           config.isLocked == own.isLocked;
+}
+
+void QoDevice::relabel()
+{
+    if (m_nameLabel)
+        m_nameLabel->setText(m_config->shortLabel);
+    if (m_esploso)
+        m_esploso->relabel();
+}
+
 void QoDevice::onAddedToStage()
 {
     if (std::exchange(m_started, true))

@@ -91,6 +91,8 @@ public:
     void rehome(DisplayObject* layer, std::shared_ptr<QoDvConfig> config);
     /// The reloaded record is one this icon can stand for: the same device, look and control.
     bool fits(const QoDvConfig& config) const;
+    /// Writes its record's texts again, in its captions and in the heading of its open view.
+    virtual void relabel();
 
     /// Swells and shrinks until the first press on the stage after a second; that also ends any glow.
     void startPulse(double speed = 1.5);

@@ -134,23 +134,6 @@ void QoDevice::fadeCaptions(bool shown)
         Tween::to(m_toolTip, flightTime, end);
 }
 
-void QoDevice::rehome(DisplayObject* layer, std::shared_ptr<QoDvConfig> config)
-{
-    setParent(layer);
-    m_contenitore = layer;
-    m_config = std::move(config);
-    if (m_toolTip)
-        layer->addChild(m_toolTip);
-    setDvState();
-}
-
-bool QoDevice::fits(const QoDvConfig& config) const
-{
-    const QoDvConfig& own = *m_config;
-    return config.idDv == own.idDv && config.idIcon == own.idIcon && config.dvType == own.dvType &&
-           config.isLocked == own.isLocked;
-}
-
 void QoDevice::startPulse(double speed)
 {
     const Milliseconds swell(qRound(speed * 1000));

@@ -131,6 +131,8 @@ void ManagerScreen::qoDvStateReceived(double idDv)
 void ManagerScreen::qoSceneListReceived()
 {
     emit m_app.sceneListReceived();
+    if (QoSection* section = m_app.navigation().shownSection())
+        section->sceneListReceived();
 }
 
 void ManagerScreen::qoIoTStateReceived(int id)

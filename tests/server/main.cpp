@@ -28,6 +28,8 @@ void obey(HomeServer& server, const QString& line)
         server.stall(line == u"stall");
     else if (words.first() == u"state" && words.size() >= 4)
         server.setState(words[1].toInt(), words[2].toInt(), line.section(' ', 3));
+    else if (words.first() == u"rename" && words.size() >= 3)
+        server.rename(words[1].toInt(), line.section(' ', 2));
     else if (!line.isEmpty())
         server.push(line);
 }
@@ -93,6 +95,7 @@ int main(int argc, char** argv)
         "A home server on 127.0.0.1 that serves the demo house and prints what it receives.\n"
         "Each line typed is pushed to the clients, except these:\n"
         "  state ID TYPE VALUE   sets and pushes a device state\n"
+        "  rename ID NAME        renames a device in the device list that is served next\n"
         "  hangup                closes the connections\n"
         "  stall, resume         stops and resumes answering");
     options.addHelpOption();

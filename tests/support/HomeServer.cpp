@@ -200,6 +200,16 @@ void HomeServer::setDevices(const QList<Doc::Device>& devices)
     setDocument("qodv-config-list.s", Doc::devices(devices).toUtf8());
 }
 
+void HomeServer::rename(int device, const QString& label)
+{
+    const QString list = QString::fromUtf8(document("qodv-config-list.s").value_or(QByteArray()));
+    const QRegularExpression name(
+        QString(R"((<device id="%1">(?:(?!</device>).)*?)<dvlabel>[^<]*</dvlabel>)").arg(device),
+        QRegularExpression::DotMatchesEverythingOption);
+    setDocument("qodv-config-list.s",
+                QString(list).replace(name, "\\1" + Doc::element("dvlabel", label)).toUtf8());
+}
+
 void HomeServer::setScenes(const QList<Doc::Scene>& scenes)
 {
     setDocument(sceneFile, Doc::scenes(scenes).toUtf8());

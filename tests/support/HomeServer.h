@@ -65,6 +65,8 @@ public:
     void setZones(const QList<Doc::Zone>& zones);
     void setSections(const QList<Doc::Section>& sections);
     void setDevices(const QList<Doc::Device>& devices);
+    /// Gives the device a new name in the device list, for the next download.
+    void rename(int device, const QString& label);
     void setScenes(const QList<Doc::Scene>& scenes);
     void setFavourites(const QList<Doc::Folder>& folders);
     void setSchedules(const Doc::Schedules& list);

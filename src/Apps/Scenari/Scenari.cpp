@@ -57,6 +57,28 @@ void Scenari::onRemovedFromStage()
     clear();
 }
 
+void Scenari::reloadApp()
+{
+    QoDevice* open = openIcon();
+    draw(open);
+    // The chain draws without waiting for the new scene list, so the kept scene has its old record.
+    m_keptForList = open;
+}
+
+/// As for a device that has left its map, the view of a scene that has gone closes, sending nothing. A
+/// scene that is still there has been renewed in place.
+void Scenari::sceneListReceived()
+{
+    QoDevice* icon = std::exchange(m_keptForList, nullptr);
+    if (!isAlive(icon) || !icon->isEsploso())
+        return;
+    const auto isIcons = [icon](const auto& slot) { return slot.second.front() == icon->sharedConfig(); };
+    if (std::ranges::any_of(qoSettings().sceneConfigList, isIcons))
+        icon->relabel();
+    else
+        icon->dispose();
+}
+
 void Scenari::ioTStateChanged(int id)
 {
     SceneDetail::cloudStateChanged(id);
@@ -70,18 +92,13 @@ void Scenari::clear()
     drop(m_container);
 }
 
-void Scenari::draw(QoDevice* open)
+void Scenari::draw(QoDevice* kept)
 {
-    // The icon that is kept outlives the drawing, so its view and the edit in it stay.
-    const QPointer<QoDevice> kept = open;
-    if (kept)
-        kept->setParent(this);
+    keep(kept);
     clear();
     m_container = add();
-    addWheels(kept);
-    // Its scene is gone, or has changed into another kind.
-    if (kept && kept->parent() == this)
-        kept->dispose();
+    addWheels();
+    endKeeping();
     setHeader(m_wheels.empty() ? texts().war_no_scenari : texts().scenari_lowerCase,
               Theme::sectionColor(headerColorEntry));
     if (m_wheels.empty()) {
@@ -92,19 +109,19 @@ void Scenari::draw(QoDevice* open)
     viewScrollWheel();
 }
 
-void Scenari::addWheels(QoDevice* kept)
+void Scenari::addWheels()
 {
     const std::vector<std::shared_ptr<QoSceneConfig>> scenes = scenesInOrder();
-    std::shared_ptr<QoDvConfig> keptScene = placementFor(kept, {scenes.begin(), scenes.end()});
+    const std::shared_ptr<QoDvConfig> kept = placementFor({scenes.begin(), scenes.end()});
     for (const auto& scene : scenes) {
         if (m_wheels.empty() || m_wheels.back()->isFull()) {
             SceneWheel* wheel = m_wheels.emplace_back(m_container->add<SceneWheel>());
             wheel->setPos(globalToLocal(front.pos));
             wheel->setAlpha(0.1);
         }
-        if (scene == keptScene) {
-            m_wheels.back()->keepScene(kept, scene);
-            fileIcon(kept);
+        if (scene == kept) {
+            m_wheels.back()->placeKept(*scene);
+            rehomeKept(m_wheels.back(), scene);
         } else if (QoDevice* icon = m_wheels.back()->addScene(scene, functionID())) {
             fileIcon(icon);
         }

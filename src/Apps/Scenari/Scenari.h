@@ -14,8 +14,9 @@ public:
 
     void redrawApp() override { draw(nullptr); }
     /// An open detail view stays, with its icon.
-    void reloadApp() override { draw(openIcon()); }
+    void reloadApp() override;
     void ioTStateChanged(int id) override;
+    void sceneListReceived() override;
 
 protected:
     void startApp() override;
@@ -24,7 +25,7 @@ protected:
 private:
     void clear();
     void draw(QoDevice* kept);
-    void addWheels(QoDevice* kept);
+    void addWheels();
     void addPager();
     void viewScrollWheel();
 
@@ -33,4 +34,6 @@ private:
     std::vector<SceneWheel*> m_wheels;
     Pager* m_pager = nullptr;
     int m_currWheelNum = 0;
+    /// The icon that the last reload kept, until the scene list that follows the reload.
+    QPointer<QoDevice> m_keptForList;
 };

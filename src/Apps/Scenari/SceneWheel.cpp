@@ -81,10 +81,9 @@ QoDevice* SceneWheel::addScene(const std::shared_ptr<QoSceneConfig>& scene, int 
     return icon;
 }
 
-void SceneWheel::keepScene(QoDevice* icon, const std::shared_ptr<QoSceneConfig>& scene)
+void SceneWheel::placeKept(QoSceneConfig& scene)
 {
     const QPointF end = finalPoint(m_count++);
-    scene->dvGeoZone.xPos = end.x();
-    scene->dvGeoZone.yPos = end.y();
-    icon->rehome(this, scene);
+    scene.dvGeoZone.xPos = end.x();
+    scene.dvGeoZone.yPos = end.y();
 }

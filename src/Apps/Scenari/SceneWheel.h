@@ -18,8 +18,8 @@ public:
     /// The wheel must be on the stage. The icon flies in to the next free place. Null when the scene
     /// has no usable icon id.
     QoDevice* addScene(const std::shared_ptr<QoSceneConfig>& scene, int functionID);
-    /// Gives the next free place to the icon of an open detail view, which returns there when it closes.
-    void keepScene(QoDevice* icon, const std::shared_ptr<QoSceneConfig>& scene);
+    /// Gives the next free place to the record of a kept icon, which returns there when its view closes.
+    void placeKept(QoSceneConfig& scene);
 
 private:
     int m_count = 0;

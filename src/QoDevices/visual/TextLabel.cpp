@@ -45,6 +45,12 @@ void TextLabel::refresh()
     m_stateLabel->setY(middle + spread);
 }
 
+void TextLabel::relabel()
+{
+    OnOffIcon::relabel();
+    m_descLabel->setText(qoDvConfig().description);
+}
+
 QoDevice::DetailPlace TextLabel::detailPlace() const
 {
     return {{80, 0}, QoUiPosition::getEsplosoCoord() - QPointF(112, 0), 2.5};

@@ -10,6 +10,7 @@ public:
     explicit TextLabel(const Setup& setup);
 
     void refresh() override;
+    void relabel() override;
     DetailPlace detailPlace() const override;
 
 protected:

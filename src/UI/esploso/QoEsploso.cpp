@@ -71,11 +71,11 @@ void QoEsploso::draw()
     const QoDvConfig& config = m_device.qoDvConfig();
     const QColor color = Theme::funcColor();
     const qreal width = m_layout.right() - m_device.x();
-    m_content->add<TextField>(QRectF(m_device.x(), 5, width, 30),
-                              TextFormat{.size = 24, .weight = QFont::Bold, .color = color},
-                              config.shortLabel);
-    m_content->add<TextField>(QRectF(m_device.x(), 35, width, 24), Theme::body.colored(color),
-                              config.description);
+    m_name = m_content->add<TextField>(QRectF(m_device.x(), 5, width, 30),
+                                       TextFormat{.size = 24, .weight = QFont::Bold, .color = color},
+                                       config.shortLabel);
+    m_description = m_content->add<TextField>(QRectF(m_device.x(), 35, width, 24), Theme::body.colored(color),
+                                              config.description);
 
     m_presets = m_content->add<PresetGrid>(config.presets, options, m_layout);
     connect(m_presets, &PresetGrid::presetSelected, this, &QoEsploso::presetSelected);
@@ -114,6 +114,14 @@ void QoEsploso::valueRefreshed()
 {
     if (m_presets && !m_draft)
         m_presets->highlight(tempStateValue(), tempStateValueStr());
+}
+
+void QoEsploso::relabel()
+{
+    if (!m_name)
+        return;
+    m_name->setText(m_device.qoDvConfig().shortLabel);
+    m_description->setText(m_device.qoDvConfig().description);
 }
 
 void QoEsploso::presetSelected(const QoPreset& preset)

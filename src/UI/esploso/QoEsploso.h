@@ -5,6 +5,7 @@
 
 class PresetGrid;
 class QoScheduleItem;
+class TextField;
 
 /// The detail view of one device: its name, its presets, and its scheduled actions with their editor.
 /// The server takes only whole lists, so every way out of an edit sends the whole list or nothing.
@@ -20,6 +21,7 @@ public:
     const QoDvState* editedState() const override { return m_draft ? &m_draft->state() : nullptr; }
     void manageIconClick(const QoDvState& state) override;
     void valueRefreshed() override;
+    void relabel() override;
     bool isScheduleModified() const override { return m_isModified; }
     void viewLampeggiaPannelloConferma() override { m_parts.blinkButtons(); }
     void undoChanges() override;
@@ -80,7 +82,9 @@ private:
     DisplayObject* m_content;
     DetailParts m_parts;
     DisplayObject* m_shield;
-    /// Made when the view first comes on the stage.
+    // Made when the view first comes on the stage.
+    TextField* m_name = nullptr;
+    TextField* m_description = nullptr;
     PresetGrid* m_presets = nullptr;
     Timer m_guard;
 

@@ -28,6 +28,14 @@ protected:
         sent();
     }
     static QList<QoDevice*> icons() { return ui::findAll<QoDevice>(); }
+    static QoDevice* iconOf(double idDv)
+    {
+        for (QoDevice* icon : icons()) {
+            if (icon->qoDvConfig().idDv == idDv)
+                return icon;
+        }
+        return nullptr;
+    }
 };
 
 } // namespace
@@ -80,14 +88,86 @@ TEST_F(PanelRedrawTest, ASceneKeepsItsViewAndItsPanelAndItsPlaceOnTheWheel)
     tap("Mostra dettaglio scenario");
     ASSERT_TRUE(ui::find<QoSceneDetailPanel>());
 
+    server.setScenes({{.id = 7, .device = 1000, .label = "Sera", .actions = {{0, Doc::S(24, 1, 21)}}}});
     reconnect();
     ASSERT_TRUE(view());
     EXPECT_TRUE(ui::find<QoSceneDetailPanel>());
     tap("CHIUDI");
+    EXPECT_THAT(ui::shownTexts(view()), AllOf(Contains("Sera"), Not(Contains("Scena"))));
     tap(emptySpot);
     EXPECT_FALSE(view());
     ASSERT_THAT(icons(), SizeIs(1));
     EXPECT_EQ(icon()->pos(), placeOnWheel);
+    EXPECT_THAT(ui::shownTexts(icon()), ElementsAre("Sera"));
     server.setState(1000, 0, 1);
     EXPECT_EQ(icon()->shownValue(), 1);
+}
+
+TEST_F(PanelRedrawTest, ADeviceRenamedMeanwhileShowsItsNewNameOnItsIconAndInItsView)
+{
+    Doc::Device text{
+        .id = 25, .label = "Menu", .description = "Pranzo", .icon = "ico30000", .type = "qodText"};
+    server.setZones({{.label = "Casa"}});
+    server.setDevices({device, text});
+    open(list({}));
+    tap("AGGIUNGI AZIONE");
+    tap(plus);
+
+    Doc::Device renamed = device;
+    renamed.label = "Termostato";
+    renamed.description = "Cucina";
+    server.setDevices({renamed, text});
+    reconnect();
+    ASSERT_TRUE(view());
+    EXPECT_THAT(ui::shownTexts(view()), AllOf(Contains("Termostato"), Contains("Cucina"),
+                                              Not(Contains("Term")), Not(Contains("Sala"))));
+    EXPECT_THAT(rows(), ElementsAre("18.5 °C alle 09:10/solo oggi"));
+    tap("ANNULLA");
+    tap(emptySpot);
+    ASSERT_FALSE(view());
+    EXPECT_THAT(ui::shownTexts(iconOf(24)), AllOf(Contains("Termostato"), Not(Contains("Term"))));
+
+    // A text device also shows its description on the icon.
+    ui::hold(ui::centreOf(iconOf(25)), 1200ms);
+    settle();
+    sent();
+    ASSERT_TRUE(view());
+    text.label = "Cena";
+    text.description = "Sera";
+    server.setDevices({renamed, text});
+    reconnect();
+    ASSERT_TRUE(view());
+    EXPECT_THAT(ui::shownTexts(view()),
+                AllOf(Contains("Cena"), Contains("Sera"), Not(Contains("Menu")), Not(Contains("Pranzo"))));
+    tap(emptySpot);
+    ASSERT_FALSE(view());
+    EXPECT_THAT(ui::shownTexts(iconOf(25)),
+                AllOf(Contains("Cena"), Contains("Sera"), Not(Contains("Menu")), Not(Contains("Pranzo"))));
+}
+
+TEST_F(PanelRedrawTest, ASceneGoneFromTheListAfterTheReloadClosesItsViewAndSendsNothing)
+{
+    const Doc::Scene other{.id = 8, .device = 1001, .label = "Giorno", .order = 1};
+    server.setDevices({device});
+    server.setScenes({{.id = 7, .device = 1000, .label = "Notte"}, other});
+    openSection(3);
+    settle();
+    ui::hold(ui::centreOf(iconOf(1000)), 1200ms);
+    settle();
+    tap("Mostra dettaglio scenario");
+    ASSERT_TRUE(ui::find<QoSceneDetailPanel>());
+
+    // The chain asks for the scenes on the socket, and their list comes after the redraw.
+    server.ignore("qoscene-ask");
+    server.setScenes({other});
+    reconnect();
+    ASSERT_TRUE(view());
+    server.push(Doc::scenes({other}));
+    settle();
+    EXPECT_FALSE(view());
+    EXPECT_FALSE(ui::find<QoSceneDetailPanel>());
+    tap(emptySpot);
+    ui::tap(ui::centreOf(iconOf(1001)));
+    ASSERT_TRUE(server.waitFor(Doc::S(1001, 0, 1)));
+    EXPECT_THAT(sent(), ElementsAre(Doc::S(1001, 0, 1)));
 }
