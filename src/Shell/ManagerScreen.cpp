@@ -48,9 +48,9 @@ void ManagerScreen::showLinkUp()
 void ManagerScreen::showFailure(const QString& text, FailureButton button)
 {
     QoPopup& popup = QoPopup::instance();
-    // Both of its answers restart, and a restart is what a family wants most while the link is down: the
-    // notice must not drop their choice.
-    if (popup.shows(QoPopup::CUSTOM2, texts().war_soft_hard_reset))
+    // A restart is what a family wants most while the link is down: the notice must not drop a question
+    // that leads to one.
+    if (popup.asksRestart())
         return;
     const QoPopup::Type type = button == FailureButton::Restart ? QoPopup::RESTART : QoPopup::OK;
     popup.show(text, type, &m_app, [this] { m_app.resetSystem(); });

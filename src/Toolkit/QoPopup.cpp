@@ -58,15 +58,11 @@ QoPopup& QoPopup::instance()
     return *thePopup;
 }
 
-void QoPopup::show(const QString& text, Type type)
-{
-    show(text, type, nullptr, {});
-}
-
 void QoPopup::show(const QString& text, Type type, const QObject* owner, Callback onConfirm,
                    Callback onCancel)
 {
     ++m_shownCount;
+    m_asksRestart = false;
     setMessage(text);
     setButtonsType(type, owner, std::move(onConfirm), std::move(onCancel));
 
@@ -75,8 +71,20 @@ void QoPopup::show(const QString& text, Type type, const QObject* owner, Callbac
     if (!displayParent()) {
         m_shade->setAlpha(0);
         m_root->addChild(this);
+    } else {
+        comeAbove(owner);
     }
     slide(shownY, 1);
+}
+
+/// What covers the asker covers its box too.
+void QoPopup::comeAbove(const QObject* asker)
+{
+    const auto* shown = qobject_cast<const DisplayObject*>(asker);
+    while (shown && shown->displayParent() != m_root)
+        shown = shown->displayParent();
+    if (const int index = m_root->childIndex(shown); index > m_root->childIndex(this))
+        m_root->addChildAt(this, index);
 }
 
 void QoPopup::hide()
@@ -91,26 +99,18 @@ void QoPopup::reset()
     hide();
 }
 
-void QoPopup::raise()
+void QoPopup::onRemovedFromStage()
 {
-    if (displayParent())
-        m_root->addChild(this);
-}
-
-bool QoPopup::shows(Type type, const QString& text) const
-{
-    return displayParent() && m_popupType == type && m_msg == text;
+    m_asksRestart = false;
 }
 
 void QoPopup::setMessage(const QString& text)
 {
-    m_msg = text;
     txtLabel->setText(text);
 }
 
 void QoPopup::setButtonsType(Type type, const QObject* owner, Callback onConfirm, Callback onCancel)
 {
-    m_popupType = type;
     m_owner = owner;
     m_onConfirm = std::move(onConfirm);
     m_onCancel = std::move(onCancel);

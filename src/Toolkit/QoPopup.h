@@ -18,9 +18,10 @@ public:
     ~QoPopup() override;
     static QoPopup& instance();
 
-    void show(const QString& text, Type type = OK);
-    /// A callback runs when the box has slid out, unless `owner` has ended by then.
-    void show(const QString& text, Type type, const QObject* owner, Callback onConfirm,
+    /// `owner` is who asks. A box on show beneath the asker comes just above it, and no higher: the root
+    /// asks for notices that keep their place. A callback runs when the box has slid out, unless `owner`
+    /// has ended by then.
+    void show(const QString& text, Type type = OK, const QObject* owner = nullptr, Callback onConfirm = {},
               Callback onCancel = {});
     /// Both change the box in place, without a new slide.
     void setMessage(const QString& text);
@@ -30,10 +31,10 @@ public:
     void hide();
     /// As `hide`, and no callback runs.
     void reset();
-    /// A box on show keeps its place when shown again; this puts it above what was shown since.
-    void raise();
-    /// On the display with this message, also while it slides out after a tap, until its callback has run.
-    bool shows(Type type, const QString& text) const;
+    /// Called after the `show` of a question whose every answer restarts. The mark holds until the next
+    /// `show` or until the box leaves the display, so also while it slides out until its callback has run.
+    void markRestartQuestion() { m_asksRestart = true; }
+    bool asksRestart() const { return m_asksRestart; }
     /// Grows with every `show`.
     int shownCount() const { return m_shownCount; }
 
@@ -44,7 +45,11 @@ public:
     QoSimpleButton* const btnCancel;
     QoSimpleButton* const btnConfirm;
 
+protected:
+    void onRemovedFromStage() override;
+
 private:
+    void comeAbove(const QObject* asker);
     void confirmed();
     void chiudiPopup();
     void slideOut(Callback callback);
@@ -55,8 +60,7 @@ private:
     QPointer<const QObject> m_owner;
     Callback m_onConfirm;
     Callback m_onCancel;
-    Type m_popupType = OK;
-    QString m_msg;
     bool m_confirmRefused = false;
+    bool m_asksRestart = false;
     int m_shownCount = 0;
 };

@@ -88,4 +88,43 @@ TEST_F(QoPopupTest, AMessageShownByACallbackStays)
     EXPECT_TRUE(ui::findText("second"));
 }
 
+TEST_F(QoPopupTest, ABoxOnShowComesJustAboveItsAskerButNotForTheRoot)
+{
+    popup->show("notice");
+    auto* panel = stage.add();
+    const DisplayObject* asker = panel->add();
+    const DisplayObject* later = stage.add();
+    const auto order = [&] {
+        return QList{stage.childIndex(popup), stage.childIndex(panel), stage.childIndex(later)};
+    };
+    popup->show("notice again", QoPopup::OK, &stage);
+    EXPECT_EQ(order(), QList({0, 1, 2}));
+    popup->show("refused", QoPopup::OK, asker);
+    EXPECT_EQ(order(), QList({1, 0, 2}));
+    popup->show("refused again", QoPopup::OK, panel);
+    EXPECT_EQ(order(), QList({1, 0, 2}));
+}
+
+TEST_F(QoPopupTest, TheRestartMarkLastsUntilTheNextMessageOrUntilTheBoxIsGone)
+{
+    const auto askRestart = [this] {
+        popup->show("restart?", QoPopup::RESTART, &stage,
+                    [this] { calls += popup->asksRestart() ? 'M' : '-'; });
+        popup->markRestartQuestion();
+        Clock::advance(slide);
+    };
+    askRestart();
+    ui::tap(popup->btnOk);
+    Clock::advance(slide);
+    EXPECT_EQ(calls, "M");
+    EXPECT_FALSE(popup->asksRestart());
+
+    askRestart();
+    popup->show("notice");
+    EXPECT_FALSE(popup->asksRestart());
+    askRestart();
+    popup->hide();
+    EXPECT_FALSE(popup->asksRestart());
+}
+
 } // namespace

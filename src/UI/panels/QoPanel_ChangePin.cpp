@@ -79,7 +79,8 @@ void QoPanel_ChangePin::confirm()
     if (const auto* refused = std::get_if<PinListEdit::Refused>(&outcome)) {
         const bool isOldPin = refused->reason == PinListEdit::Refused::WrongOldPin;
         QoPopup::instance().show((isOldPin ? texts().war_pin_errato_usr : texts().war_nuovo_pin_errato) +
-                                 QString::number(refused->row));
+                                     QString::number(refused->row),
+                                 QoPopup::OK, this);
         return;
     }
     send(std::get<PinListEdit::Accepted>(outcome));
@@ -98,8 +99,8 @@ void QoPanel_ChangePin::send(const PinListEdit::Accepted& change)
 
 void QoPanel_ChangePin::pwdChanged(int pwdCounter)
 {
-    QoPopup::instance().show(texts().modificati_con_successo + QString::number(pwdCounter) + ' ' +
-                             texts().PIN);
+    QoPopup::instance().show(
+        texts().modificati_con_successo + QString::number(pwdCounter) + ' ' + texts().PIN, QoPopup::OK, this);
     close();
 }
 

@@ -79,5 +79,7 @@ void QoPanel_Languages::confirm()
         return;
     }
     qoApp().saveLanguageParam(m_chosenLanguage);
-    QoPopup::instance().show(texts().war_serve_riavvio, QoPopup::RESTART, this, restart);
+    QoPopup& popup = QoPopup::instance();
+    popup.show(texts().war_serve_riavvio, QoPopup::RESTART, this, restart);
+    popup.markRestartQuestion();
 }

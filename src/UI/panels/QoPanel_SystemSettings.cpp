@@ -208,7 +208,7 @@ bool QoPanel_SystemSettings::inputCorrect() const
     };
     for (const auto& [failed, message] : checks) {
         if (failed) {
-            QoPopup::instance().show(message);
+            QoPopup::instance().show(message, QoPopup::OK, this);
             return false;
         }
     }

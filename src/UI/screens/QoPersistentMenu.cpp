@@ -97,15 +97,7 @@ QoSimpleButton* QoPersistentMenu::makeEntry(Glyph glyph, std::function<void()> a
     auto* entry = tendina->make<QoSimpleButton>(QRectF(margin, 0, sheetWidth - 2 * margin, rowHeight),
                                                 QString(), ButtonLook::Plain, glyph);
     entry->setLabelFormat({.size = 18, .weight = QFont::Medium});
-    entry->onTap(this, [action = std::move(action)] {
-        // A box that is on show already would keep its place, perhaps beneath a door call; a question
-        // asked by the user's own choice comes on top.
-        QoPopup& popup = QoPopup::instance();
-        const int shownBefore = popup.shownCount();
-        action();
-        if (popup.shownCount() != shownBefore)
-            popup.raise();
-    });
+    entry->onTap(this, std::move(action));
     return entry;
 }
 
@@ -267,7 +259,9 @@ void QoPersistentMenu::showUtili()
 void QoPersistentMenu::showResetChoice()
 {
     slideAway();
-    QoPopup::instance().show(
+    QoPopup& popup = QoPopup::instance();
+    // Asked by the menu, which lies above every overlay: the box comes above a door call too.
+    popup.show(
         texts().war_soft_hard_reset, QoPopup::CUSTOM2, this,
         [] {
             qoApp().endDoorCall();
@@ -277,6 +271,7 @@ void QoPersistentMenu::showResetChoice()
             qoApp().endDoorCall();
             host().send(Host::Command::close);
         });
+    popup.markRestartQuestion();
 }
 
 void QoPersistentMenu::showPasswordPanel()

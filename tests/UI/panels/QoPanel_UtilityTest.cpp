@@ -3,8 +3,10 @@
 #include "Platform/Stage/SkinnedSlider.h"
 #include "Platform/Store/LocalStore.h"
 #include "QoDevices/QoDevice.h"
+#include "Toolkit/QoPopup.h"
 #include "Toolkit/checkBox.h"
 #include "UI/panels/QoPanel_Languages.h"
+#include "UI/screens/StartScreen.h"
 #include "support/AppTest.h"
 #include "support/DropDown.h"
 
@@ -92,6 +94,85 @@ TEST_F(UtilityPanel, NewLanguageIsStoredAndComesWithTheReset)
     tapNamed("flags");
     EXPECT_TRUE(ui::findText("English"));
 }
+
+/// English asked for while the link is down, on a desktop and on a panel over an answered door call.
+class LanguageWithoutALink : public UtilityPanel, public testing::WithParamInterface<bool> {
+protected:
+    LanguageWithoutALink()
+    {
+        if (GetParam())
+            usePanel().answer("volume", 55);
+    }
+
+    /// Through CONFERMA, with the chooser opened above the notice of the lost link.
+    void askForEnglish()
+    {
+        saveSystems({server.address()}, true);
+        connect();
+        if (GetParam()) {
+            fakeHost->callback("SIPCallReceived", "Porta");
+            advance(400ms);
+            ui::tapText(texts().rispondi_u);
+        }
+        server.refuse();
+        server.hangUp();
+        advance(3000ms);
+        ASSERT_TRUE(waitUntil([&] { return popup().txtLabel->text() == texts().war_connessione_persa; }));
+        open();
+        tapNamed("flags");
+        chooser = app().findOpen<QoPanel_Languages>();
+        ASSERT_TRUE(chooser);
+        failRebuild();
+        EXPECT_TRUE(below(&popup(), chooser));
+        tapNamed("flagENG");
+        press("CONFERMA");
+    }
+
+    bool below(const DisplayObject* one, const DisplayObject* other) const
+    {
+        return app().childIndex(one) < app().childIndex(other);
+    }
+
+    static const QoPopup& popup() { return QoPopup::instance(); }
+
+    QPointer<DisplayObject> chooser;
+};
+
+TEST_P(LanguageWithoutALink, TheQuestionComesAboveTheChooserAndOnlyItsResetAppliesTheLanguage)
+{
+    askForEnglish();
+    EXPECT_EQ(localStore().text("chosenLanguage"), "ENG");
+    // No failed rebuild takes its place, as it has no way back.
+    for (int rebuild = 0; rebuild < 2; ++rebuild) {
+        EXPECT_EQ(popup().txtLabel->text(), "Serve un riavvio per rendere effettiva la modifica");
+        EXPECT_TRUE(below(chooser, &popup()));
+        EXPECT_TRUE(ui::isSeen(chooser));
+        failRebuild();
+    }
+
+    ui::tapText("RESET");
+    advance(250ms);
+    EXPECT_TRUE(chooser);
+    advance(100ms);
+    pumpEvents();
+    EXPECT_FALSE(chooser);
+    ASSERT_TRUE(app().startScreen());
+    EXPECT_THAT(ui::shownTexts(app().startScreen()), testing::Contains("Start\nDEMO"));
+    EXPECT_EQ(localStore().flag("autoConnect"), GetParam());
+}
+
+TEST_P(LanguageWithoutALink, TheLinksReturnHidesTheQuestion)
+{
+    askForEnglish();
+    server.refuse(false);
+    advance(5000ms);
+    finishConnecting();
+    EXPECT_FALSE(popup().isOnStage());
+    EXPECT_EQ(texts().conferma_upper, "CONFERMA");
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopAndPanel, LanguageWithoutALink, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Panel" : "Desktop"; });
 
 TEST_F(UtilityPanel, NoToolOrNeighbouringPanelCutsATextInAnyLanguage)
 {
