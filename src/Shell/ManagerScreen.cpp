@@ -49,8 +49,8 @@ void ManagerScreen::showFailure(const QString& text, FailureButton button)
 {
     QoPopup& popup = QoPopup::instance();
     // A restart is what a family wants most while the link is down: the notice must not drop a question
-    // that leads to one.
-    if (popup.asksRestart())
+    // that leads to one. Nor must its repeat wipe, unread, what a panel opened over it has to say.
+    if (popup.asksRestart() || (button == FailureButton::Restart && popup.cameAboveAsker()))
         return;
     const QoPopup::Type type = button == FailureButton::Restart ? QoPopup::RESTART : QoPopup::OK;
     popup.show(text, type, &m_app, [this] { m_app.resetSystem(); });

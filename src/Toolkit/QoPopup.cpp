@@ -63,6 +63,7 @@ void QoPopup::show(const QString& text, Type type, const QObject* owner, Callbac
 {
     ++m_shownCount;
     m_asksRestart = false;
+    m_cameAboveAsker = false;
     setMessage(text);
     setButtonsType(type, owner, std::move(onConfirm), std::move(onCancel));
 
@@ -72,19 +73,21 @@ void QoPopup::show(const QString& text, Type type, const QObject* owner, Callbac
         m_shade->setAlpha(0);
         m_root->addChild(this);
     } else {
-        comeAbove(owner);
+        m_cameAboveAsker = comeAbove(owner);
     }
     slide(shownY, 1);
 }
 
 /// What covers the asker covers its box too.
-void QoPopup::comeAbove(const QObject* asker)
+bool QoPopup::comeAbove(const QObject* asker)
 {
     const auto* shown = qobject_cast<const DisplayObject*>(asker);
     while (shown && shown->displayParent() != m_root)
         shown = shown->displayParent();
-    if (const int index = m_root->childIndex(shown); index > m_root->childIndex(this))
+    const int before = m_root->childIndex(this);
+    if (const int index = m_root->childIndex(shown); index > before)
         m_root->addChildAt(this, index);
+    return m_root->childIndex(this) > before;
 }
 
 void QoPopup::hide()
@@ -102,6 +105,7 @@ void QoPopup::reset()
 void QoPopup::onRemovedFromStage()
 {
     m_asksRestart = false;
+    m_cameAboveAsker = false;
 }
 
 void QoPopup::setMessage(const QString& text)

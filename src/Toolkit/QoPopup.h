@@ -35,6 +35,8 @@ public:
     /// `show` or until the box leaves the display, so also while it slides out until its callback has run.
     void markRestartQuestion() { m_asksRestart = true; }
     bool asksRestart() const { return m_asksRestart; }
+    /// The message on show rose from beneath the panel that asked it, where the box showed another.
+    bool cameAboveAsker() const { return m_cameAboveAsker; }
     /// Grows with every `show`.
     int shownCount() const { return m_shownCount; }
 
@@ -49,7 +51,8 @@ protected:
     void onRemovedFromStage() override;
 
 private:
-    void comeAbove(const QObject* asker);
+    /// True when the box moved.
+    bool comeAbove(const QObject* asker);
     void confirmed();
     void chiudiPopup();
     void slideOut(Callback callback);
@@ -62,5 +65,6 @@ private:
     Callback m_onCancel;
     bool m_confirmRefused = false;
     bool m_asksRestart = false;
+    bool m_cameAboveAsker = false;
     int m_shownCount = 0;
 };

@@ -21,14 +21,8 @@ struct Asker {
     const char* message;
 };
 
-class PanelPopups : public AppTest, public testing::WithParamInterface<Asker> {
+class PanelTest : public AppTest {
 public:
-    PanelPopups()
-    {
-        if (GetParam().onPanel)
-            usePanel();
-    }
-
     static QoPopup& popup() { return QoPopup::instance(); }
 
     /// Until the notice of the lost link is on show.
@@ -37,8 +31,7 @@ public:
         server.refuse();
         server.hangUp();
         advance(3000ms);
-        ASSERT_TRUE(
-            waitUntil([] { return PanelPopups::popup().txtLabel->text() == texts().war_connessione_persa; }));
+        ASSERT_TRUE(waitUntil([] { return popup().txtLabel->text() == texts().war_connessione_persa; }));
     }
 
     void enter(TextField* field, const QString& text)
@@ -48,6 +41,15 @@ public:
         ui::tap(QPointF(1000, 740));
         // The closed entry overlay shields its place for a moment.
         Clock::advance(PointerRouter::shieldTime);
+    }
+};
+
+class PanelPopups : public PanelTest, public testing::WithParamInterface<Asker> {
+public:
+    PanelPopups()
+    {
+        if (GetParam().onPanel)
+            usePanel();
     }
 };
 
@@ -100,5 +102,27 @@ TEST_P(PanelPopups, AMessageComesAboveThePanelThatShowsIt)
 
 INSTANTIATE_TEST_SUITE_P(Panels, PanelPopups, testing::ValuesIn(askers),
                          [](const auto& info) { return info.param.name; });
+
+TEST_F(PanelTest, TheLinksNoticeComesBackOnlyOnceTheFamilyHasReadARefusal)
+{
+    usePanel();
+    connect();
+    loseLink();
+    DropDown::choose(*this, "Impostazioni");
+    auto* editor = qoApp().findOpen<QoPanel_SystemSettings>();
+    ASSERT_TRUE(editor);
+    enter(editor->inputPassword, "x");
+    ui::tap(editor->btnConferma);
+    failRebuild();
+    finishAnimations();
+    EXPECT_EQ(popup().txtLabel->text(), askers[0].message);
+    EXPECT_LT(app().childIndex(editor), app().childIndex(&popup()));
+
+    ui::tapText("OK");
+    advance(350ms);
+    EXPECT_FALSE(popup().isOnStage());
+    failRebuild();
+    EXPECT_EQ(popup().txtLabel->text(), texts().war_connessione_persa);
+}
 
 } // namespace
