@@ -63,7 +63,6 @@ void QoPopup::show(const QString& text, Type type, const QObject* owner, Callbac
 {
     ++m_shownCount;
     m_asksRestart = false;
-    m_cameAboveAsker = false;
     setMessage(text);
     setButtonsType(type, owner, std::move(onConfirm), std::move(onCancel));
 
@@ -72,26 +71,35 @@ void QoPopup::show(const QString& text, Type type, const QObject* owner, Callbac
     if (!displayParent()) {
         m_shade->setAlpha(0);
         m_root->addChild(this);
-    } else {
-        m_cameAboveAsker = comeAbove(owner);
+    } else if (const DisplayObject* lifted = comeAbove(owner); lifted && !m_liftedOver) {
+        m_liftedOver = lifted;
+    }
+    // Back where the root's messages lay, also once the panel's has been answered.
+    if (owner == m_root && m_liftedOver) {
+        if (m_liftedOver->displayParent() == m_root)
+            m_root->addChildAt(this, m_root->childIndex(m_liftedOver));
+        m_liftedOver = nullptr;
     }
     slide(shownY, 1);
 }
 
 /// What covers the asker covers its box too.
-bool QoPopup::comeAbove(const QObject* asker)
+const DisplayObject* QoPopup::comeAbove(const QObject* asker)
 {
     const auto* shown = qobject_cast<const DisplayObject*>(asker);
     while (shown && shown->displayParent() != m_root)
         shown = shown->displayParent();
     const int before = m_root->childIndex(this);
-    if (const int index = m_root->childIndex(shown); index > before)
-        m_root->addChildAt(this, index);
-    return m_root->childIndex(this) > before;
+    if (m_root->childIndex(shown) <= before)
+        return nullptr;
+    const DisplayObject* above = m_root->displayChildren()[before + 1];
+    m_root->addChildAt(this, m_root->childIndex(shown));
+    return m_root->childIndex(this) > before ? above : nullptr;
 }
 
 void QoPopup::hide()
 {
+    m_liftedOver = nullptr;
     removeFromParent();
 }
 
@@ -105,7 +113,6 @@ void QoPopup::reset()
 void QoPopup::onRemovedFromStage()
 {
     m_asksRestart = false;
-    m_cameAboveAsker = false;
 }
 
 void QoPopup::setMessage(const QString& text)
@@ -153,7 +160,7 @@ void QoPopup::slideOut(Callback callback)
             callback();
         // The callback may have shown the next message.
         if (m_shownCount == shownBefore)
-            hide();
+            removeFromParent();
     });
 }
 

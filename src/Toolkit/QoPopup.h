@@ -19,15 +19,16 @@ public:
     static QoPopup& instance();
 
     /// `owner` is who asks. A box on show beneath the asker comes just above it, and no higher: the root
-    /// asks for notices that keep their place. A callback runs when the box has slid out, unless `owner`
-    /// has ended by then.
+    /// asks for notices that keep their place, so its next message goes back where its last one lay, also
+    /// once the asker's has been answered. A callback runs when the box has slid out, unless `owner` has
+    /// ended by then.
     void show(const QString& text, Type type = OK, const QObject* owner = nullptr, Callback onConfirm = {},
               Callback onCancel = {});
     /// Both change the box in place, without a new slide.
     void setMessage(const QString& text);
     void setButtonsType(Type type, const QObject* owner = nullptr, Callback onConfirm = {},
                         Callback onCancel = {});
-    /// At once. The callback of a button already tapped still runs.
+    /// At once. The callback of a button already tapped still runs. The root's next message comes on top.
     void hide();
     /// As `hide`, and no callback runs.
     void reset();
@@ -36,7 +37,7 @@ public:
     void markRestartQuestion() { m_asksRestart = true; }
     bool asksRestart() const { return m_asksRestart; }
     /// The message on show rose from beneath the panel that asked it, where the box showed another.
-    bool cameAboveAsker() const { return m_cameAboveAsker; }
+    bool cameAboveAsker() const { return displayParent() && m_liftedOver; }
     /// Grows with every `show`.
     int shownCount() const { return m_shownCount; }
 
@@ -51,8 +52,8 @@ protected:
     void onRemovedFromStage() override;
 
 private:
-    /// True when the box moved.
-    bool comeAbove(const QObject* asker);
+    /// The root's child that lay just above the box, if it moved.
+    const DisplayObject* comeAbove(const QObject* asker);
     void confirmed();
     void chiudiPopup();
     void slideOut(Callback callback);
@@ -65,6 +66,7 @@ private:
     Callback m_onCancel;
     bool m_confirmRefused = false;
     bool m_asksRestart = false;
-    bool m_cameAboveAsker = false;
+    /// What lay just above the root's message when a panel's lifted the box, until the root's next one.
+    QPointer<const DisplayObject> m_liftedOver;
     int m_shownCount = 0;
 };

@@ -103,6 +103,26 @@ TEST_F(QoPopupTest, ABoxOnShowComesJustAboveItsAskerButNotForTheRoot)
     EXPECT_EQ(order(), QList({1, 0, 2}));
     popup->show("refused again", QoPopup::OK, panel);
     EXPECT_EQ(order(), QList({1, 0, 2}));
+
+    // The root's next message lies where its last one lay, also once the panel's has been answered.
+    Clock::advance(slide);
+    ui::tap(popup->btnOk);
+    Clock::advance(slide);
+    ASSERT_FALSE(popup->isOnStage());
+    popup->show("notice", QoPopup::OK, &stage);
+    EXPECT_EQ(order(), QList({0, 1, 2}));
+    // Once the box has been taken away, as when the link is back, it comes on top again.
+    popup->hide();
+    popup->show("notice", QoPopup::OK, &stage);
+    EXPECT_EQ(order(), QList({2, 0, 1}));
+
+    // Lifted past two panels, it goes back beneath the first of them.
+    const DisplayObject* utility = stage.add();
+    const DisplayObject* chooser = stage.add();
+    popup->show("question", QoPopup::OK, chooser);
+    EXPECT_EQ(stage.childIndex(popup), 4);
+    popup->show("notice", QoPopup::OK, &stage);
+    EXPECT_EQ(stage.childIndex(popup), stage.childIndex(utility) - 1);
 }
 
 TEST_F(QoPopupTest, TheRestartMarkLastsUntilTheNextMessageOrUntilTheBoxIsGone)

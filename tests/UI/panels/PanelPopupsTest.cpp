@@ -103,7 +103,7 @@ TEST_P(PanelPopups, AMessageComesAboveThePanelThatShowsIt)
 INSTANTIATE_TEST_SUITE_P(Panels, PanelPopups, testing::ValuesIn(askers),
                          [](const auto& info) { return info.param.name; });
 
-TEST_F(PanelTest, TheLinksNoticeComesBackOnlyOnceTheFamilyHasReadARefusal)
+TEST_F(PanelTest, ARefusalOverTheLostLinkStaysUntilReadAndTheNoticeThenReturnsBeneathThePanel)
 {
     usePanel();
     connect();
@@ -123,6 +123,8 @@ TEST_F(PanelTest, TheLinksNoticeComesBackOnlyOnceTheFamilyHasReadARefusal)
     EXPECT_FALSE(popup().isOnStage());
     failRebuild();
     EXPECT_EQ(popup().txtLabel->text(), texts().war_connessione_persa);
+    EXPECT_LT(app().childIndex(&popup()), app().childIndex(editor));
+    EXPECT_TRUE(ui::isSeen(editor));
 }
 
 } // namespace
