@@ -72,8 +72,8 @@ void Scenari::sceneListReceived()
     QoDevice* icon = std::exchange(m_keptForList, nullptr);
     if (!isAlive(icon) || !icon->isEsploso())
         return;
-    const auto isIcons = [icon](const auto& slot) { return slot.second.front() == icon->sharedConfig(); };
-    if (std::ranges::any_of(qoSettings().sceneConfigList, isIcons))
+    const auto isItsScene = [icon](const auto& slot) { return slot.second.front() == icon->sharedConfig(); };
+    if (std::ranges::any_of(qoSettings().sceneConfigList, isItsScene))
         icon->relabel();
     else
         icon->dispose();
